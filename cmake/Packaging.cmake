@@ -2,6 +2,11 @@
 # flags (the `package` preset); `cpack` in any build folder makes the same
 # package from that folder's build.
 
+# cpack packs what the build folder holds and builds nothing first, so that
+# the package test does not build the project again. Build first, as
+# scripts/package.sh does (this also keeps the install target from building).
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 # What only the package installs, as the component "debian": a plain
 # `cmake --install` leaves it out.
 #
