@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 #include <unistd.h>
 
@@ -327,6 +328,11 @@ void TestMaintenance::failedSaveKeepsWindowAndFile()
     QVERIFY2(driver.boxes[0].text.startsWith(QStringLiteral("The words could not be saved to")),
              qPrintable(driver.boxes[0].text));
     QCOMPARE(driver.boxes[0].buttons, (QStringList {QStringLiteral("OK"), QStringLiteral("Close Without Saving")}));
+    // The reason names what failed: the folder, or the disk's own error.
+    const QString reason = fixture == QLatin1String("disk full")
+        ? QStringLiteral("(%1)").arg(qt_error_string(EFBIG))
+        : QStringLiteral("(the folder \u201c%1\u201d could not be created)").arg(QDir::toNativeSeparators(fileToKeep));
+    QVERIFY2(driver.boxes[0].text.contains(reason), qPrintable(driver.boxes[0].text));
     QVERIFY(window->isVisible());
     QCOMPARE(window->wordSet()->words(), words->words());
     QCOMPARE(window->NumWords->text(), expectedCount);
@@ -388,16 +394,38 @@ void TestMaintenance::unreadableSavedFileIsNeverOverwrittenUnasked()
     QCOMPARE(driver.boxes.size(), 1);
     QVERIFY(keptIntact());
 
-    // Edited: the player decides, and No leaves the file alone.
+    // Edited: the player decides, and No leaves the file alone. The edits
+    // are not lost for it: the window stays open with them, as after a
+    // failed save.
     reopen();
     QTRY_COMPARE(driver.boxes.size(), 2);
     window->NewWord->setText(QStringLiteral("Zebra"));
     window->AddWord->click();
+    const Words edited = window->wordSet()->words();
     driver.presses = QStringList {QStringLiteral("No")};
-    QVERIFY(window->close());
-    QCOMPARE(driver.boxes.size(), 3);
+    QVERIFY(!window->close());
+    QCOMPARE(driver.boxes.size(), 4);
     QVERIFY(driver.boxes[2].text.endsWith(QStringLiteral("Replace it with the words of this window?")));
-    QCOMPARE(driver.boxes[2].buttons.size(), 2);
+    QCOMPARE(driver.boxes[2].buttons, (QStringList {QStringLiteral("Yes"), QStringLiteral("No")}));
+    QCOMPARE(driver.boxes[2].defaultButton, QStringLiteral("No"));
+    QVERIFY2(driver.boxes[3].text.startsWith(QStringLiteral("The words of this window were not saved")),
+             qPrintable(driver.boxes[3].text));
+    QCOMPARE(driver.boxes[3].buttons, (QStringList {QStringLiteral("OK"), QStringLiteral("Close Without Saving")}));
+    QCOMPARE(window->wordSet()->words(), edited);
+    QVERIFY(keptIntact());
+
+    // At quit, No leads to the offer to save the words elsewhere.
+    QTemporaryDir elsewhere;
+    const QString rescue = elsewhere.filePath(QStringLiteral("rescued.txt"));
+    driver.presses = QStringList {QStringLiteral("No"), QStringLiteral("Save File\u2026")};
+    driver.files = QStringList {rescue};
+    window->closeAtQuit();
+    QCOMPARE(driver.boxes.size(), 6);
+    QCOMPARE(driver.boxes[5].buttons,
+             (QStringList {QStringLiteral("Save File\u2026"), QStringLiteral("Quit Without Saving")}));
+    Words rescued;
+    QCOMPARE(WordFile::read(rescue, rescued), QString());
+    QCOMPARE(rescued, edited);
     QVERIFY(keptIntact());
 }
 

@@ -247,15 +247,27 @@ bool Maintenance::Event_Close()
         tell(QStringLiteral("There are no words in the Word Maintenance table.  The default words will be used."));
         Default->click();
     }
-    if (m_savedFileUnreadable && !replaceUnreadableFile())
-        return true;
+    const QString path = shownPath(WordFile::savedWordFilePath());
+    QString failure;
+    if (m_savedFileUnreadable) {
+        // Unedited, the window holds only the built-in words: replacing the
+        // player's file would keep nothing of theirs.
+        if (!wordSetEdited())
+            return true;
+        if (!replaceUnreadableFile())
+            failure = tr("The words of this window were not saved, and \u201c%1\u201d was left as it is.").arg(path);
+    }
+    if (failure.isEmpty()) {
+        const QString reason = savePlistSimple();
+        if (reason.isEmpty())
+            return true;
+        failure = tr("The words could not be saved to \u201c%1\u201d (%2).").arg(path, reason);
+    }
+    return keepUnsavedWords(failure);
+}
 
-    const QString reason = savePlistSimple();
-    if (reason.isEmpty())
-        return true;
-
-    const QString failure = tr("The words could not be saved to \u201c%1\u201d (%2).")
-                                .arg(shownPath(WordFile::savedWordFilePath()), reason);
+bool Maintenance::keepUnsavedWords(const QString &failure)
+{
     QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, QString(), QString(),
                                                 QMessageBox::NoButton, boxParent());
     if (m_quitting) {
@@ -294,10 +306,6 @@ bool Maintenance::wordSetEdited() const
 
 bool Maintenance::replaceUnreadableFile()
 {
-    // Unedited, the window holds only the built-in words: replacing the
-    // player's file would keep nothing of theirs.
-    if (!wordSetEdited())
-        return false;
     QPointer<QMessageBox> box = new QMessageBox(
         QMessageBox::Question, QString(),
         tr("Your saved words could not be read from \u201c%1\u201d when this window opened, so that "
