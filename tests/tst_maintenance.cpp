@@ -11,6 +11,7 @@
 #include "wordset/WordSetModel.h"
 #include "wordset/WordText.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -63,6 +64,8 @@ private slots:
     void saveFileWritesEveryWord();
     void addWord_data();
     void addWord();
+    void pastedLinesAreWordsOfTheirOwn_data();
+    void pastedLinesAreWordsOfTheirOwn();
     void returnFollowsTheDefaultButton();
     void deleteWithNothingSelected();
 
@@ -525,7 +528,6 @@ void TestMaintenance::addWord_data()
     QTest::newRow("capital kept, sorted in") << "Zebra" << Words {"ant", "cat", "dog", "Zebra"};
     QTest::newRow("capital beside its lowercase") << "Cat" << Words {"ant", "Cat", "cat", "dog"};
     QTest::newRow("duplicate") << "cat" << Words {"ant", "cat", "cat", "dog"};
-    QTest::newRow("line break dropped") << "b\nee\r\n" << Words {"ant", "bee", "cat", "dog"};
 }
 
 void TestMaintenance::addWord()
@@ -556,6 +558,46 @@ void TestMaintenance::addWord()
         QCOMPARE(QApplication::focusWidget(), window.get());
         QCOMPARE(m.NoWords, int(words.size()));
     }
+}
+
+void TestMaintenance::pastedLinesAreWordsOfTheirOwn_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<Words>("words");
+    QTest::addColumn<bool>("tooShort");
+
+    QTest::newRow("three lines") << "cat\ndog\nant" << Words {"ant", "bee", "cat", "dog"} << false;
+    QTest::newRow("Windows line ends, one at the end") << "elk\r\nfox\r\n" << Words {"bee", "elk", "fox"} << false;
+    QTest::newRow("blank lines passed over") << "\nelk\n\n\rfox\n\n" << Words {"bee", "elk", "fox"} << false;
+    QTest::newRow("spaces kept") << " elk\nfox " << Words {" elk", "bee", "fox "} << false;
+    QTest::newRow("a short line among them") << "elk\nox\nfox" << Words {"bee", "elk", "fox"} << true;
+    QTest::newRow("two short lines, told once") << "ox\nelk\n a" << Words {"bee", "elk"} << true;
+    QTest::newRow("only short lines") << "ox\nab" << Words {"bee"} << true;
+    QTest::newRow("only line breaks") << "\n\r\n" << Words {"bee"} << true;
+}
+
+void TestMaintenance::pastedLinesAreWordsOfTheirOwn()
+{
+    QFETCH(QString, pasted);
+    QFETCH(Words, words);
+    QFETCH(bool, tooShort);
+
+    wordSetModel()->setWords(makeWordList({"bee"}));
+    window->CountWords();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QGuiApplication::clipboard()->setText(pasted);
+    window->NewWord->setFocus();
+    QTest::keyClick(window->NewWord, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(window->NewWord->text(), pasted);
+
+    ModalDriver driver;
+    QTest::keyClick(window->NewWord, Qt::Key_Return);
+    QCOMPARE(window->wordSet()->words(), words);
+    QCOMPARE(window->NumWords->text(), QString::number(words.size()));
+    QVERIFY(window->NewWord->text().isEmpty());
+    QCOMPARE(driver.texts(), tooShort ? QStringList {QStringLiteral("Words must have at least three letters!")}
+                                      : QStringList());
 }
 
 void TestMaintenance::returnFollowsTheDefaultButton()
