@@ -2,6 +2,7 @@
 
 #include "app/AboutBox.h"
 #include "app/Help.h"
+#include "app/Platform.h"
 #include "app/WrappingMenuBar.h"
 #include "app/selfTest.h"
 #include "app/updateWindow.h"
@@ -58,6 +59,9 @@ App::~App() = default;
 
 void App::start()
 {
+    // The words live in memory until a save: under a file-size limit, a save
+    // must fail with its reason, as on a full disk, not end the program.
+    Platform::failWritesPastFileSizeLimit();
     // The game's first shuffle uses the random source, so Open runs first;
     // neither step depends on the other in any other way.
     Event_Open();
