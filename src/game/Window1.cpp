@@ -4,6 +4,7 @@
 #include "app/Maker.h"
 #include "game/FilledRectangle.h"
 #include "game/Module1.h"
+#include "game/NoFocusRingStyle.h"
 #include "wordset/WordSetHost.h"
 
 #include <QApplication>
@@ -143,8 +144,12 @@ void Window1::createControls()
 
     CurrentSpelling = makeField(c, "CurrentSpelling", {20, 37, 260, 25}, 18, false);
     CurrentSpelling->setReadOnly(true);
-    // Selectable for copying, but not a stop on the way through with Tab.
+    // Selectable for copying, but not a stop on the way through with Tab,
+    // and no focus ring when clicked.
     CurrentSpelling->setFocusPolicy(Qt::ClickFocus);
+    auto *noFocusRing = new NoFocusRingStyle;
+    noFocusRing->setParent(CurrentSpelling);
+    CurrentSpelling->setStyle(noFocusRing);
 
     Banner = makeLabel(c, QStringLiteral("Banner"), {20, 72, 260, 25}, QString(), 16);
     StaticText4 = makeLabel(c, QStringLiteral("StaticText4"), {20, 11, 260, 20}, QStringLiteral("Spelling so far"), 12);
