@@ -273,15 +273,19 @@ void TestPlay::computerLetterStaysWhileWordsAreShown()
 void TestPlay::wordsEnd_data()
 {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("before");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("a word") << "cat" << "Sorry, that's a word!";
-    QTest::newRow("impossible") << "caq" << "Not possible - you get a letter!";
+    QTest::newRow("a word") << "cat" << false << "Sorry, that's a word!";
+    QTest::newRow("impossible") << "caq" << false << "Not possible - you get a letter!";
+    QTest::newRow("a word, letter before") << "cat" << true << "Sorry, that's a word!";
+    QTest::newRow("impossible, letter before") << "qat" << true << "Not possible - you get a letter!";
 }
 
 void TestPlay::wordsEnd()
 {
     QFETCH(QString, typed);
+    QFETCH(bool, before);
     QFETCH(QString, message);
 
     use({"cat", "catch"});
@@ -289,13 +293,15 @@ void TestPlay::wordsEnd()
     m.Challenge = "catch";
     window->Ghost2[0]->show();
     window->Ghost2[1]->show();
-    m.WordString = typed.left(2).toStdString();
+    m.WordString = (before ? typed.mid(1) : typed.left(2)).toStdString();
     {
         // The computer's last letter, still shown.
         const QSignalBlocker quiet(window->ComputerLetter2);
         window->ComputerLetter2->setText(QStringLiteral("a"));
     }
-    type(window->YourLetter2, typed.at(2).toLatin1());
+    QLineEdit *field = before ? window->YourLetter1 : window->YourLetter2;
+    field->setFocus();
+    type(field, (before ? typed.front() : typed.back()).toLatin1());
 
     QCOMPARE(banner(), message);
     QCOMPARE(m.PP, 3);
@@ -306,9 +312,11 @@ void TestPlay::wordsEnd()
     for (QLineEdit *field : {window->YourLetter1, window->YourLetter2, window->ComputerLetter1,
                              window->ComputerLetter2})
         QVERIFY(field->text().isEmpty());
-    // Both player fields are enabled again, the one typed into too.
+    // Both player fields are enabled again, the one typed into too, and the
+    // next keystroke goes where the last one went.
     QVERIFY(window->YourLetter1->isEnabled());
     QVERIFY(window->YourLetter2->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), field);
     QCOMPARE(m.Challenge, std::string("catch")); // only a challenge empties it
 
     // The computer begins the next word, 2.5 seconds later.

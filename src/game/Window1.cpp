@@ -338,13 +338,19 @@ void Window1::playersLetter(QLineEdit *field, bool before)
         m_player.CheckValidity2R();
     if (m_closed)
         return;
+    const bool focusBack = hadFocus && QApplication::focusWidget() == focusWhileJudging;
     if (m.GongFlag) {
         m.PP = m.PP + 1;
+        // A game that ends here asks its question, and a new game puts the
+        // focus where it begins.
+        const bool gameGoesOn = m.PP < 5;
         ScoreLetter2();
+        if (gameGoesOn && focusBack)
+            field->setFocus();
         return;
     }
     field->setEnabled(true);
-    if (hadFocus && QApplication::focusWidget() == focusWhileJudging)
+    if (focusBack)
         field->setFocus();
     startTimer(Timer2);
     Banner->setText(QStringLiteral("I'm thinking..."));
