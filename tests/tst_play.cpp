@@ -57,6 +57,8 @@ private slots:
     void fifthLetterEndsTheGame_data();
     void fifthLetterEndsTheGame();
     void yesStopsAPendingComputerMove();
+    void yesStartsACleanGame_data();
+    void yesStartsACleanGame();
     void challengeFindsTheWordInMind();
     void challengeCatchesABluff();
     void challengeNeedsAFragment();
@@ -438,6 +440,62 @@ void TestPlay::yesStopsAPendingComputerMove()
     QCOMPARE(answers.boxes.size(), 1);
     QVERIFY(!window->Timer2->isActive());
     QCOMPARE(banner(), QStringLiteral("You go first!"));
+}
+
+void TestPlay::yesStartsACleanGame_data()
+{
+    QTest::addColumn<QString>("pending");
+    QTest::addColumn<bool>("dueDuringQuestion");
+
+    QTest::newRow("challenge, word in mind") << "challenge" << false;
+    QTest::newRow("challenge, due during the question") << "challenge" << true;
+    QTest::newRow("bluff caught") << "bluff" << false;
+    QTest::newRow("bluff caught, due during the question") << "bluff" << true;
+    QTest::newRow("concession") << "concession" << false;
+    QTest::newRow("concession, due during the question") << "concession" << true;
+}
+
+void TestPlay::yesStartsACleanGame()
+{
+    QFETCH(QString, pending);
+    QFETCH(bool, dueDuringQuestion);
+
+    // Something of this game is still pending when the player's fifth
+    // letter ends it: a challenge's two seconds, or the concession's.
+    use({"cat", "catch"});
+    QTimer *timer = nullptr;
+    if (pending == QLatin1String("concession")) {
+        m.CP = 3;
+        m.WordString = "oat";
+        window->Timer2->start();
+        fire(window->Timer2);
+        QCOMPARE(banner(), QStringLiteral("Excellent, I get a letter!"));
+        timer = window->Timer5;
+        m.WordString = "ca";
+    } else {
+        m.WordString = "ca";
+        m.Challenge = pending == QLatin1String("challenge") ? "catch" : "";
+        QTest::mouseClick(window->IChallenge, Qt::LeftButton);
+        timer = pending == QLatin1String("challenge") ? window->Timer3 : window->Timer4;
+    }
+    QVERIFY(timer->isActive());
+    m.PP = 4;
+    ModalDriver answers({QStringLiteral("Yes")}, [&] {
+        if (dueDuringQuestion)
+            QMetaObject::invokeMethod(timer, "timeout");
+    });
+    type(window->YourLetter2, 't');
+    QCOMPARE(answers.texts(), QStringList {QStringLiteral("Want to play again?")});
+
+    // The new game is as clean as the first one.
+    for (QTimer *running : {window->Timer1, window->Timer2, window->Timer3, window->Timer4, window->Timer5})
+        QVERIFY2(!running->isActive(), qPrintable(running->objectName()));
+    QCOMPARE(m.PP, 0);
+    QCOMPARE(m.CP, 0);
+    QCOMPARE(ghosts(window->Ghost1), 0);
+    QCOMPARE(ghosts(window->Ghost2), 0);
+    QCOMPARE(banner(), QStringLiteral("You go first!"));
+    QVERIFY(fragment().isEmpty());
 }
 
 void TestPlay::challengeFindsTheWordInMind()

@@ -482,6 +482,11 @@ void Window1::askPlayAgain()
     if (question.exec() == QMessageBox::Yes) {
         if (m_closed)
             return;
+        // Nothing of the finished game acts in the new one: neither its
+        // timers nor the events that came due during the question.
+        for (QTimer *timer : {Timer1, Timer2, Timer3, Timer4, Timer5})
+            stopTimer(timer);
+        m_pending.clear();
         Initialize();
         stopTimer(Timer2);
         return;
