@@ -425,6 +425,9 @@ void TestPlay::fifthLetterEndsTheGame()
         QCOMPARE(answers.boxes.size(), 2);
         QCOMPARE(answers.boxes[1].text, QStringLiteral("OK, thanks for playing."));
         QCOMPARE(answers.boxes[1].buttons, QStringList {"OK"});
+        // The plain OK box, as every other message of the game.
+        QVERIFY(answers.boxes[1].title.isEmpty());
+        QCOMPARE(answers.boxes[1].icon, QMessageBox::NoIcon);
         QCOMPARE(closed.count(), 1);
     }
 }

@@ -493,7 +493,11 @@ void Window1::askPlayAgain()
     }
     if (m_closed)
         return;
-    QMessageBox::information(this, windowTitle(), QStringLiteral("OK, thanks for playing."));
+    QMessageBox goodbye(QMessageBox::NoIcon, QString(), QStringLiteral("OK, thanks for playing."), QMessageBox::Ok,
+                        this);
+    goodbye.exec();
+    if (m_closed)
+        return;
     close();
 }
 
