@@ -9,6 +9,7 @@
 #include "game/Window1.h"
 #include "wordset/Maintenance.h"
 #include "wordset/WordFile.h"
+#include "wordset/WordText.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,6 +118,7 @@ private slots:
     void gameReadsTheEditedSetBackAfterAClose();
     void quitTellsWhenTheWordsCannotBeSaved();
     void fileSizeLimitFailsLikeAFullDisk();
+    void closingDuringTheComputersMoveEndsTheWork();
     void versionComesFromTheBuild();
 
 private:
@@ -292,6 +294,54 @@ void TestApp::fileSizeLimitFailsLikeAFullDisk()
     QVERIFY2(text(2).contains(tooLarge), qPrintable(text(2)));
     QCOMPARE(buttons(2), (QStringList {QStringLiteral("Save File\u2026"), QStringLiteral("Quit Without Saving")}));
     QVERIFY(!QFile::exists(WordFile::savedWordFilePath()));
+}
+
+void TestApp::closingDuringTheComputersMoveEndsTheWork()
+{
+    // A word set on which the computer's move scans long: every row offers
+    // a letter before "zz", but to refuse it the move looks for "azz",
+    // which stands last.
+    std::vector<std::string> words(20000, "qazz");
+    words.push_back("azz");
+    writeBytes(WordFile::savedWordFilePath(), QByteArray::fromStdString(WordText::format(words)));
+    app->start();
+    Window1 *game = app->window1();
+    QPointer<Maintenance> loaded = app->maintenance();
+    QTest::keyClick(game->YourLetter2, 'z');
+    QTest::keyClick(game->YourLetter1, 'z');
+    QCOMPARE(m->WordString, std::string("zz"));
+
+    // The player closes the game window while the computer thinks.
+    bool scanning = false;
+    bool closedWhileScanning = false;
+    int servedAfterClose = -1;
+    int served = 0;
+    QTimer::singleShot(0, game, [&] {
+        QTimer::singleShot(0, game, [&] {
+            closedWhileScanning = scanning;
+            game->close();
+            QTimer::singleShot(0, qApp, [&] { ++served; });
+        });
+        scanning = true;
+        QMetaObject::invokeMethod(game->Timer2, "timeout");
+        scanning = false;
+        servedAfterClose = served;
+    });
+    QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(closedWhileScanning);
+
+    // The rest of the move served no more events, made no Word Maintenance
+    // window (which would read the file again), and the file holds what the
+    // quit saved.
+    QCOMPARE(servedAfterClose, 0);
+    QVERIFY(!app->maintenance());
+    QTRY_VERIFY(!loaded);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY2(!qobject_cast<Maintenance *>(window), "a Word Maintenance window was made after the quit");
+    std::vector<std::string> saved;
+    QCOMPARE(WordFile::read(WordFile::savedWordFilePath(), saved), QString());
+    QCOMPARE(saved, words);
 }
 
 void TestApp::versionComesFromTheBuild()
