@@ -18,12 +18,17 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QSemaphore>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTest>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -125,6 +130,123 @@ private:
     bool m_announce = false;
 };
 
+// An endless deflate stream, built by hand: fixed-Huffman blocks that each
+// repeat the last byte 1006 times 258 bytes over, about 160 times their own
+// size, and end on a byte boundary so that they can follow one another.
+class EndlessDeflate
+{
+public:
+    // The gzip header and a first block that begins with the letter x.
+    QByteArray start()
+    {
+        m_bytes = QByteArray::fromHex("1f8b08000000000000ff");
+        block(true);
+        return std::exchange(m_bytes, QByteArray());
+    }
+    // Another block, to be sent any number of times.
+    QByteArray next()
+    {
+        block(false);
+        return std::exchange(m_bytes, QByteArray());
+    }
+
+private:
+    void block(bool withLiteral)
+    {
+        bits(0, 1); // not the last block
+        bits(1, 2); // fixed Huffman codes
+        if (withLiteral)
+            code(0x30 + 'x', 8);
+        for (int i = 0; i < 1006; ++i) {
+            code(0xc5, 8); // length 258
+            code(0, 5); // distance 1
+        }
+        code(0, 7); // end of block
+        Q_ASSERT(m_used == 0);
+    }
+    // Deflate packs values from the lowest bit up, Huffman codes from their
+    // highest bit.
+    void bits(unsigned value, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            bit((value >> i) & 1);
+    }
+    void code(unsigned value, int count)
+    {
+        for (int i = count - 1; i >= 0; --i)
+            bit((value >> i) & 1);
+    }
+    void bit(unsigned b)
+    {
+        if (m_used == 0)
+            m_bytes.append('\0');
+        m_bytes.back() = char(m_bytes.back() | (b << m_used));
+        m_used = (m_used + 1) % 8;
+    }
+
+    QByteArray m_bytes;
+    int m_used = 0;
+};
+
+// Answers one request with a chunked reply that never ends, plain or
+// gzip-compressed, written as fast as the client takes it from a thread of
+// its own, so that a busy client cannot slow it down. It gives up once the
+// client has gone or stopped reading, or after a quarter of a gigabyte.
+class EndlessServer : public QThread
+{
+public:
+    explicit EndlessServer(bool compressed)
+        : m_compressed(compressed)
+    {
+        start();
+        m_ready.acquire();
+    }
+    ~EndlessServer() override
+    {
+        requestInterruption();
+        wait();
+    }
+
+    QUrl url() const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(QLatin1String(Maker::UpdatePath)));
+    }
+
+    std::atomic<qint64> sent {0};
+
+protected:
+    void run() override
+    {
+        QTcpServer server;
+        server.listen(QHostAddress::LocalHost);
+        m_port = server.serverPort();
+        m_ready.release();
+        if (!server.waitForNewConnection(10000))
+            return;
+        std::unique_ptr<QTcpSocket> socket(server.nextPendingConnection());
+        QByteArray request;
+        while (!request.contains("\r\n\r\n") && socket->waitForReadyRead(10000))
+            request += socket->readAll();
+        socket->write(QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nTransfer-Encoding: chunked\r\n")
+                      + (m_compressed ? "Content-Encoding: gzip\r\n" : "") + "\r\n");
+        EndlessDeflate deflate;
+        QByteArray chunk = m_compressed ? deflate.start() : QByteArray(64 * 1024, 'x');
+        while (!isInterruptionRequested() && sent < 256 * 1024 * 1024) {
+            socket->write(QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n");
+            sent += chunk.size();
+            if (!socket->waitForBytesWritten(5000))
+                break;
+            if (m_compressed)
+                chunk = deflate.next();
+        }
+    }
+
+private:
+    bool m_compressed = false;
+    quint16 m_port = 0;
+    QSemaphore m_ready;
+};
+
 QByteArray document(const QByteArray &version, const QByteArray &free = "Yes",
                     const QByteArray &download = "https://www.wraithlex.example/get/wraithlex.zip",
                     const QByteArray &description = "Faster and wiser.")
@@ -184,6 +306,8 @@ private slots:
     void goToWebsiteLeavesTheWindowOpen();
     void communicationError_data();
     void communicationError();
+    void endlessReplyIsCutShort_data();
+    void endlessReplyIsCutShort();
     void closingAbandonsTheRequest_data();
     void closingAbandonsTheRequest();
     void checkFromSelfTestLeavesNoWindow_data();
@@ -551,6 +675,48 @@ void TestUpdate::communicationError()
     QCOMPARE(run.boxes[0].text, QStringLiteral("There was a communication error with the website. "
                                                "Please try again later. (Code: %1)").arg(code));
     QCOMPARE(run.boxes[0].buttons, QStringList {QStringLiteral("OK")});
+}
+
+void TestUpdate::endlessReplyIsCutShort_data()
+{
+    QTest::addColumn<bool>("compressed");
+    QTest::newRow("plain") << false;
+    QTest::newRow("gzip-compressed") << true;
+}
+
+void TestUpdate::endlessReplyIsCutShort()
+{
+    QFETCH(bool, compressed);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Internal problem")));
+    EndlessServer endless(compressed);
+    UpdateCheck::setUpdateUrlForTesting(endless.url());
+
+    QPointer<updateWindow> window = new updateWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QNetworkReply> reply = window->hp->findChild<QNetworkReply *>();
+    QVERIFY(reply);
+    // The most the reply held at any moment, after the window had read.
+    qint64 held = 0;
+    const auto measure = [&] { held = std::max(held, reply->bytesAvailable()); };
+    connect(reply, &QNetworkReply::readyRead, this, measure);
+    connect(reply, &QNetworkReply::downloadProgress, this, measure);
+    bool replyGoneAtBox = false;
+    ModalDriver answerer({QStringLiteral("OK")}, [&] { replyGoneAtBox = !reply; });
+    QTimer::singleShot(20000, window, [window] {
+        QWARN("the Update window did not close");
+        window->close();
+    });
+    window->ShowModal();
+
+    QVERIFY2(held <= UpdateCheck::MaximumReplySize, qPrintable(QString::number(held)));
+    QCOMPARE(answerer.boxes.size(), 1);
+    QCOMPARE(answerer.boxes[0].text, QStringLiteral("There was a communication error with the website. "
+                                                    "Please try again later. (Code: %1)")
+                                         .arg(int(QNetworkReply::UnknownContentError)));
+    // The request was dropped before the message, which ran outside the
+    // reply's own signals: a reply deleted after it was dropped.
+    QVERIFY(replyGoneAtBox);
+    QVERIFY(!window || !window->isVisible());
 }
 
 void TestUpdate::closingAbandonsTheRequest_data()

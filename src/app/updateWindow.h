@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -52,6 +54,9 @@ private:
     void checkAnnouncedSize();
     void replyFinished();
     void replyTooLarge();
+    // Acts on the outcome of the request once the reply's signal handler has
+    // returned.
+    void answer(std::function<void()> outcome);
     void openDownload(const QString &downloadUrl);
     void abandonRequest();
     void markClosed();
