@@ -352,18 +352,20 @@ void TestUpdate::returnValue_data()
     QTest::addColumn<QString>("document");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("element");
 
-    QTest::newRow("plain") << "<a><Free>Yes</Free></a>" << "Free" << "Yes";
+    QTest::newRow("plain") << "<a><Free>Yes</Free></a>" << "Free" << "Yes" << true;
     QTest::newRow("spaces and line breaks kept") << "<Description>\n  New words. \r\n</Description>"
-                                                 << "Description" << "\n  New words. \r\n";
-    QTest::newRow("first of two") << "<Free>No</Free><Free>Yes</Free>" << "Free" << "No";
-    QTest::newRow("closing tag after the value") << "</Free><Free>Yes</Free>" << "Free" << "Yes";
-    QTest::newRow("entities untouched") << "<Description>A &amp; B</Description>" << "Description" << "A &amp; B";
-    QTest::newRow("empty element") << "<Free></Free>" << "Free" << "";
-    QTest::newRow("no opening tag") << "<html>Not Found</html>" << "CurrentVersion" << "";
-    QTest::newRow("no closing tag") << "<CurrentVersion>2.1.0" << "CurrentVersion" << "";
-    QTest::newRow("closing tag only before") << "</Free>x<Free>Yes" << "Free" << "";
-    QTest::newRow("empty document") << "" << "Free" << "";
+                                                 << "Description" << "\n  New words. \r\n" << true;
+    QTest::newRow("first of two") << "<Free>No</Free><Free>Yes</Free>" << "Free" << "No" << true;
+    QTest::newRow("closing tag after the value") << "</Free><Free>Yes</Free>" << "Free" << "Yes" << true;
+    QTest::newRow("entities untouched") << "<Description>A &amp; B</Description>" << "Description" << "A &amp; B"
+                                        << true;
+    QTest::newRow("empty element") << "<Free></Free>" << "Free" << "" << true;
+    QTest::newRow("no opening tag") << "<html>Not Found</html>" << "CurrentVersion" << "" << false;
+    QTest::newRow("no closing tag") << "<CurrentVersion>2.1.0" << "CurrentVersion" << "" << false;
+    QTest::newRow("closing tag only before") << "</Free>x<Free>Yes" << "Free" << "" << false;
+    QTest::newRow("empty document") << "" << "Free" << "" << false;
 }
 
 void TestUpdate::returnValue()
@@ -371,9 +373,11 @@ void TestUpdate::returnValue()
     QFETCH(QString, document);
     QFETCH(QString, name);
     QFETCH(QString, value);
+    QFETCH(bool, element);
     QCOMPARE(UpdateCheck::startTag(name), QLatin1Char('<') + name + QLatin1Char('>'));
     QCOMPARE(UpdateCheck::endTag(name), QStringLiteral("</") + name + QLatin1Char('>'));
     QCOMPARE(UpdateCheck::returnValue(document, name), value);
+    QCOMPARE(UpdateCheck::hasElement(document, name), element);
 }
 
 void TestUpdate::isCurrent_data()
@@ -523,7 +527,7 @@ void TestUpdate::pageOutcome_data()
         << 200 << QByteArray("<Free>No</Free><DownloadURLOSX>x</DownloadURLOSX><CurrentVersion>2.1.0</CurrentVersion>")
         << CurrentMessage;
     QTest::newRow("error status with a document") << 404 << document("2.1.0") << CurrentMessage;
-    QTest::newRow("error page without elements") << 404 << QByteArray("<html>Not Found</html>") << paid;
+    QTest::newRow("empty version element") << 200 << QByteArray("<CurrentVersion></CurrentVersion>") << paid;
     QTest::newRow("empty body") << 200 << QByteArray() << QString();
     QTest::newRow("empty body with error status") << 500 << QByteArray() << QString();
 }
@@ -644,18 +648,31 @@ void TestUpdate::communicationError_data()
 {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<int>("code");
+    // For a page that is no update document: its status and body.
+    QTest::addColumn<QByteArray>("page");
 
-    QTest::newRow("connection refused") << "refused" << int(QNetworkReply::ConnectionRefusedError);
-    QTest::newRow("closed without an answer") << "hang up" << int(QNetworkReply::RemoteHostClosedError);
-    QTest::newRow("endless reply") << "flood" << int(QNetworkReply::UnknownContentError);
-    QTest::newRow("announced huge reply") << "announced flood" << int(QNetworkReply::UnknownContentError);
+    QTest::newRow("connection refused") << "refused" << int(QNetworkReply::ConnectionRefusedError) << QByteArray();
+    QTest::newRow("closed without an answer") << "hang up" << int(QNetworkReply::RemoteHostClosedError)
+                                              << QByteArray();
+    QTest::newRow("endless reply") << "flood" << int(QNetworkReply::UnknownContentError) << QByteArray();
+    QTest::newRow("announced huge reply") << "announced flood" << int(QNetworkReply::UnknownContentError)
+                                          << QByteArray();
+    QTest::newRow("not found page") << "page" << 404 << QByteArray("<html>Not Found</html>");
+    QTest::newRow("server error page") << "page" << 500 << QByteArray("<h1>Internal Server Error</h1>");
+    QTest::newRow("portal's login page") << "page" << 200
+                                         << QByteArray("<html><form action=\"/login\">Log in</form></html>");
+    QTest::newRow("plain text") << "page" << 200 << QByteArray("Hello");
+    QTest::newRow("opening tag only") << "page" << 200 << QByteArray("<CurrentVersion>3.0");
 }
 
 void TestUpdate::communicationError()
 {
     QFETCH(QString, failure);
     QFETCH(int, code);
-    if (failure == QLatin1String("refused")) {
+    QFETCH(QByteArray, page);
+    if (failure == QLatin1String("page")) {
+        server->answer(code, page);
+    } else if (failure == QLatin1String("refused")) {
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost));
         const quint16 port = closed.serverPort();

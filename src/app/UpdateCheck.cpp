@@ -56,6 +56,13 @@ QString UpdateCheck::returnValue(const QString &document, const QString &name)
     return document.mid(valueStart, end - valueStart);
 }
 
+bool UpdateCheck::hasElement(const QString &document, const QString &name)
+{
+    const QString open = startTag(name);
+    const qsizetype start = document.indexOf(open);
+    return start >= 0 && document.indexOf(endTag(name), start + open.size()) >= 0;
+}
+
 qint64 UpdateCheck::leadingNumber(QStringView field)
 {
     qsizetype i = 0;

@@ -28,6 +28,10 @@ QString endTag(const QString &name);
 // either tag is missing.
 QString returnValue(const QString &document, const QString &name);
 
+// Whether the document has the element at all: an opening tag, and a closing
+// tag after it.
+bool hasElement(const QString &document, const QString &name);
+
 // The leading decimal number of a version field, after any leading white
 // space and with an optional sign: "05" is 5, "1a" is 1, "" and "beta" are 0. A number too large for
 // any version saturates rather than overflowing.

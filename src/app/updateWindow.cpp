@@ -136,6 +136,7 @@ void updateWindow::replyFinished()
     QNetworkReply *reply = m_reply;
     m_body += reply->read(UpdateCheck::MaximumReplySize + 1 - m_body.size());
     const bool tooLarge = m_body.size() > UpdateCheck::MaximumReplySize;
+    // The HTTP status, or 0 when the answer had none.
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
     abandonRequest();
@@ -150,7 +151,7 @@ void updateWindow::replyFinished()
         answer([this, error] { hp_Error(error); });
         return;
     }
-    answer([this, body] { hp_PageReceived(QString::fromUtf8(body)); });
+    answer([this, status, body] { hp_PageReceived(status, QString::fromUtf8(body)); });
 }
 
 void updateWindow::answer(std::function<void()> outcome)
@@ -167,10 +168,16 @@ void updateWindow::answer(std::function<void()> outcome)
         Qt::QueuedConnection);
 }
 
-void updateWindow::hp_PageReceived(const QString &content)
+void updateWindow::hp_PageReceived(int status, const QString &content)
 {
     if (content.isEmpty()) {
         close();
+        return;
+    }
+    // A page that is no update document (an error page, a portal's login
+    // page, plain text) names no version to offer: the check failed.
+    if (!UpdateCheck::hasElement(content, QStringLiteral("CurrentVersion"))) {
+        hp_Error(status);
         return;
     }
     const QString version = UpdateCheck::returnValue(content, QStringLiteral("CurrentVersion"));

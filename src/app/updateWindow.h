@@ -48,7 +48,8 @@ protected:
 private:
     void createControls();
     void Event_Open();
-    void hp_PageReceived(const QString &content);
+    // The page received, with its HTTP status (0 when it had none).
+    void hp_PageReceived(int status, const QString &content);
     void hp_Error(int code);
     void readReply();
     void checkAnnouncedSize();
