@@ -19,6 +19,7 @@
 #include <QNetworkReply>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSemaphore>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -274,6 +275,9 @@ struct CheckRun
     QList<ModalDriver::Box> boxes;
     QStringList labelAtBox;
     QList<bool> barVisibleAtBox;
+    // Where each box stood, and the screen's area for windows.
+    QList<QRect> boxFrames;
+    QList<QRect> screenAreas;
     bool closed = false;
 };
 
@@ -301,6 +305,10 @@ private slots:
     void pageOutcome_data();
     void pageOutcome();
     void offersTheNewVersion();
+    void upgradeDialogFitsTheScreen_data();
+    void upgradeDialogFitsTheScreen();
+    void explanation_data();
+    void explanation();
     void okOpensOnlyAWebAddress_data();
     void okOpensOnlyAWebAddress();
     void goToWebsiteLeavesTheWindowOpen();
@@ -481,6 +489,9 @@ CheckRun TestUpdate::runCheck(const QStringList &answers)
     ModalDriver answerer(answers, [&] {
         run.labelAtBox.append(window ? window->StaticText1->text() : QString());
         run.barVisibleAtBox.append(window && window->ProgressBar1->isVisible());
+        QWidget *box = QApplication::activeModalWidget();
+        run.boxFrames.append(box->frameGeometry());
+        run.screenAreas.append(box->screen()->availableGeometry());
     });
     // A check that never ends fails the test instead of hanging it.
     QTimer::singleShot(10000, window, [window] {
@@ -577,6 +588,78 @@ void TestUpdate::offersTheNewVersion()
     QCOMPARE(box.defaultButton, QStringLiteral("OK"));
     QCOMPARE(box.escapeButton, QStringLiteral("Cancel"));
     QVERIFY(urls->opened.isEmpty());
+}
+
+void TestUpdate::upgradeDialogFitsTheScreen_data()
+{
+    QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<bool>("whole");
+
+    QByteArray lines;
+    for (int i = 1; i <= 60; ++i)
+        lines += "Line " + QByteArray::number(i) + " of what the new version brings.\n";
+    QTest::newRow("a few lines") << QByteArray("New words.\nA faster computer.\nFewer crashes.") << true;
+    QTest::newRow("60 lines") << lines << false;
+    QTest::newRow("100 KB of words") << QByteArray("news ").repeated(20 * 1024) << false;
+    QTest::newRow("100 KB without a space") << QByteArray(100 * 1024, 'x') << false;
+    QTest::newRow("100 KB of short lines") << QByteArray("a\n").repeated(50 * 1024) << false;
+    QTest::newRow("900 KB") << QByteArray("Much more news. ").repeated(900 * 1024 / 16) << false;
+}
+
+void TestUpdate::upgradeDialogFitsTheScreen()
+{
+    QFETCH(QByteArray, description);
+    QFETCH(bool, whole);
+    server->answer(200, document("3.0", "Yes", "https://www.wraithlex.example/get", description));
+
+    const CheckRun run = runCheck({QStringLiteral("Cancel")});
+    QCOMPARE(run.boxes.size(), 1);
+    // The whole dialog, its buttons too, lies within the screen's area for
+    // windows.
+    QVERIFY2(run.screenAreas[0].contains(run.boxFrames[0]),
+             qPrintable(QStringLiteral("%1x%2 at %3,%4").arg(run.boxFrames[0].width()).arg(run.boxFrames[0].height())
+                            .arg(run.boxFrames[0].x()).arg(run.boxFrames[0].y())));
+    // A short description is shown whole, a long one as far as it goes.
+    QString shown = run.boxes[0].informativeText;
+    if (whole) {
+        QCOMPARE(shown, QString::fromUtf8(description));
+    } else {
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        shown.chop(1);
+        QVERIFY(QString::fromUtf8(description).startsWith(shown.remove(QChar(0x200B))));
+    }
+}
+
+void TestUpdate::explanation_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("shown");
+
+    const QString ellipsis(QChar(0x2026));
+    const QString zwsp(QChar(0x200B));
+    QString fifteen;
+    for (int i = 0; i < 15; ++i)
+        fifteen += QStringLiteral("line\n");
+    QTest::newRow("short, kept verbatim") << " New words.\n\n  More of them. \n" << " New words.\n\n  More of them. \n";
+    QTest::newRow("fifteen lines and a line break") << fifteen << fifteen;
+    QTest::newRow("sixteen lines") << fifteen + QStringLiteral("sixteen") << fifteen + ellipsis;
+    QTest::newRow("characters past the limit, cut between words")
+        << QStringLiteral("ab ").repeated(250) << QStringLiteral("ab ").repeated(200).chopped(1) + ellipsis;
+    QTest::newRow("a word across the limit") << QStringLiteral("a ").repeated(296) + QStringLiteral("abcdefghijk")
+                                             << QStringLiteral("a ").repeated(296).chopped(1) + ellipsis;
+    QTest::newRow("a character outside the basic plane at the limit")
+        << QStringLiteral("a ").repeated(280) + QString(39, QLatin1Char('x')) + QStringLiteral("\U0001F600yy")
+        << QStringLiteral("a ").repeated(280) + QString(39, QLatin1Char('x')) + ellipsis;
+    QTest::newRow("a long run may wrap") << QString(90, QLatin1Char('x'))
+                                         << QString(40, QLatin1Char('x')) + zwsp + QString(40, QLatin1Char('x')) + zwsp
+                                                + QString(10, QLatin1Char('x'));
+}
+
+void TestUpdate::explanation()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, shown);
+    QCOMPARE(UpdateCheck::explanation(description), shown);
 }
 
 void TestUpdate::okOpensOnlyAWebAddress_data()

@@ -215,7 +215,7 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
     box->setWindowTitle(QStringLiteral("New version available!"));
     box->setTextFormat(Qt::PlainText);
     box->setText(UpdateCheck::upgradeMessage(version, QString::fromLatin1(Version::ShortVersion), free));
-    box->setInformativeText(description);
+    box->setInformativeText(UpdateCheck::explanation(description));
     // The description comes from the document as it is: shown as text, not
     // interpreted as markup.
     if (auto *explanation = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
