@@ -9,17 +9,28 @@
 #include "game/Window1.h"
 #include "wordset/Maintenance.h"
 #include "wordset/WordFile.h"
+#include "wordset/WordText.h"
 
+#include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -40,6 +51,57 @@ protected:
     }
 };
 
+// This test program runs itself again, with these set, as a game under a
+// file-size limit: the folder of the saved word file, and a folder for Save
+// File.
+const char PreferencesVariable[] = "WRAITHLEX_TEST_PREFERENCES";
+const char ElsewhereVariable[] = "WRAITHLEX_TEST_ELSEWHERE";
+// The limit of `ulimit -f 100`, in bytes: far less than the default words.
+constexpr rlim_t FileSizeLimitBytes = 100 * 1024;
+
+// The game as main starts it, under a real file-size limit, with SIGXFSZ at
+// the disposition a shell leaves it (which ends a process that writes past
+// the limit). The player edits the words, closes Word Maintenance, saves to
+// a file of their own and quits; every message box is answered and written
+// to standard output as JSON.
+int playUnderFileSizeLimit()
+{
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit {};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = FileSizeLimitBytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    Platform::setPreferencesFolderForTesting(qEnvironmentVariable(PreferencesVariable));
+
+    Module1 m;
+    App app(m);
+    app.start();
+    ModalDriver driver({QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("Quit Without Saving")});
+    driver.files = QStringList {QDir(qEnvironmentVariable(ElsewhereVariable)).filePath(QStringLiteral("mine.txt"))};
+    bool stayedOpen = false;
+    QTimer::singleShot(0, &app, [&] {
+        app.WordMaintenanceShowWordMaintenance();
+        Maintenance *words = app.maintenance();
+        words->NewWord->setText(QStringLiteral("Zebra"));
+        words->AddWord->click();
+        words->close();
+        stayedOpen = words->isVisible();
+        words->SaveFile->click();
+        app.window1()->close();
+    });
+    const int status = QApplication::exec();
+
+    QJsonArray boxes;
+    for (const ModalDriver::Box &box : driver.boxes)
+        boxes.append(QJsonObject {{"text", box.text}, {"buttons", QJsonArray::fromStringList(box.buttons)}});
+    const QByteArray report =
+        QJsonDocument(QJsonObject {{"boxes", boxes}, {"stayedOpen", stayedOpen}}).toJson(QJsonDocument::Compact);
+    std::fwrite(report.constData(), 1, std::size_t(report.size()), stdout);
+    std::fflush(stdout);
+    return status;
+}
+
 }
 
 class TestApp : public QObject
@@ -55,6 +117,8 @@ private slots:
     void closingTheGameWindowQuits();
     void gameReadsTheEditedSetBackAfterAClose();
     void quitTellsWhenTheWordsCannotBeSaved();
+    void fileSizeLimitFailsLikeAFullDisk();
+    void closingDuringTheComputersMoveEndsTheWork();
     void versionComesFromTheBuild();
 
 private:
@@ -194,6 +258,92 @@ void TestApp::quitTellsWhenTheWordsCannotBeSaved()
     QCOMPARE(rescued.size(), std::size_t(81458));
 }
 
+void TestApp::fileSizeLimitFailsLikeAFullDisk()
+{
+    QTemporaryDir elsewhere;
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(PreferencesVariable), preferences->path());
+    environment.insert(QLatin1String(ElsewhereVariable), elsewhere.path());
+    game.setProcessEnvironment(environment);
+    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    game.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(game.waitForFinished(60000));
+
+    // Not ended by the signal: every failed write was told, with its reason.
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
+    const QJsonObject report = QJsonDocument::fromJson(game.readAllStandardOutput()).object();
+    const QJsonArray boxes = report.value(QLatin1String("boxes")).toArray();
+    QCOMPARE(boxes.size(), 3);
+    const QString tooLarge = QStringLiteral(" (%1).").arg(qt_error_string(EFBIG));
+    const auto text = [&](int i) { return boxes[i].toObject().value(QLatin1String("text")).toString(); };
+    const auto buttons = [&](int i) {
+        return boxes[i].toObject().value(QLatin1String("buttons")).toVariant().toStringList();
+    };
+    // Closing Word Maintenance: the window stays open with its words.
+    QVERIFY2(text(0).contains(QDir::toNativeSeparators(WordFile::savedWordFilePath()) + QStringLiteral("\u201d")
+                              + tooLarge),
+             qPrintable(text(0)));
+    QCOMPARE(buttons(0), (QStringList {QStringLiteral("OK"), QStringLiteral("Close Without Saving")}));
+    QVERIFY(report.value(QLatin1String("stayedOpen")).toBool());
+    // Save File.
+    QVERIFY2(text(1).endsWith(tooLarge), qPrintable(text(1)));
+    QCOMPARE(buttons(1), QStringList {QStringLiteral("OK")});
+    // Quitting offers Save File.
+    QVERIFY2(text(2).contains(tooLarge), qPrintable(text(2)));
+    QCOMPARE(buttons(2), (QStringList {QStringLiteral("Save File\u2026"), QStringLiteral("Quit Without Saving")}));
+    QVERIFY(!QFile::exists(WordFile::savedWordFilePath()));
+}
+
+void TestApp::closingDuringTheComputersMoveEndsTheWork()
+{
+    // A word set on which the computer's move scans long: every row offers
+    // a letter before "zz", but to refuse it the move looks for "azz",
+    // which stands last.
+    std::vector<std::string> words(20000, "qazz");
+    words.push_back("azz");
+    writeBytes(WordFile::savedWordFilePath(), QByteArray::fromStdString(WordText::format(words)));
+    app->start();
+    Window1 *game = app->window1();
+    QPointer<Maintenance> loaded = app->maintenance();
+    QTest::keyClick(game->YourLetter2, 'z');
+    QTest::keyClick(game->YourLetter1, 'z');
+    QCOMPARE(m->WordString, std::string("zz"));
+
+    // The player closes the game window while the computer thinks.
+    bool scanning = false;
+    bool closedWhileScanning = false;
+    int servedAfterClose = -1;
+    int served = 0;
+    QTimer::singleShot(0, game, [&] {
+        QTimer::singleShot(0, game, [&] {
+            closedWhileScanning = scanning;
+            game->close();
+            QTimer::singleShot(0, qApp, [&] { ++served; });
+        });
+        scanning = true;
+        QMetaObject::invokeMethod(game->Timer2, "timeout");
+        scanning = false;
+        servedAfterClose = served;
+    });
+    QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(closedWhileScanning);
+
+    // The rest of the move served no more events, made no Word Maintenance
+    // window (which would read the file again), and the file holds what the
+    // quit saved.
+    QCOMPARE(servedAfterClose, 0);
+    QVERIFY(!app->maintenance());
+    QTRY_VERIFY(!loaded);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY2(!qobject_cast<Maintenance *>(window), "a Word Maintenance window was made after the quit");
+    std::vector<std::string> saved;
+    QCOMPARE(WordFile::read(WordFile::savedWordFilePath(), saved), QString());
+    QCOMPARE(saved, words);
+}
+
 void TestApp::versionComesFromTheBuild()
 {
     QCOMPARE(Version::MajorVersion, 2);
@@ -203,5 +353,14 @@ void TestApp::versionComesFromTheBuild()
     QCOMPARE(QString::fromLatin1(Version::LongVersion), QStringLiteral("2.1.0"));
 }
 
-QTEST_MAIN(TestApp)
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    if (qEnvironmentVariableIsSet(PreferencesVariable))
+        return playUnderFileSizeLimit();
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    TestApp test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_app.moc"

@@ -11,6 +11,7 @@
 #include "wordset/WordSetModel.h"
 #include "wordset/WordText.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 #include <unistd.h>
 
@@ -62,6 +64,8 @@ private slots:
     void saveFileWritesEveryWord();
     void addWord_data();
     void addWord();
+    void pastedLinesAreWordsOfTheirOwn_data();
+    void pastedLinesAreWordsOfTheirOwn();
     void returnFollowsTheDefaultButton();
     void deleteWithNothingSelected();
 
@@ -327,6 +331,11 @@ void TestMaintenance::failedSaveKeepsWindowAndFile()
     QVERIFY2(driver.boxes[0].text.startsWith(QStringLiteral("The words could not be saved to")),
              qPrintable(driver.boxes[0].text));
     QCOMPARE(driver.boxes[0].buttons, (QStringList {QStringLiteral("OK"), QStringLiteral("Close Without Saving")}));
+    // The reason names what failed: the folder, or the disk's own error.
+    const QString reason = fixture == QLatin1String("disk full")
+        ? QStringLiteral("(%1)").arg(qt_error_string(EFBIG))
+        : QStringLiteral("(the folder \u201c%1\u201d could not be created)").arg(QDir::toNativeSeparators(fileToKeep));
+    QVERIFY2(driver.boxes[0].text.contains(reason), qPrintable(driver.boxes[0].text));
     QVERIFY(window->isVisible());
     QCOMPARE(window->wordSet()->words(), words->words());
     QCOMPARE(window->NumWords->text(), expectedCount);
@@ -388,16 +397,38 @@ void TestMaintenance::unreadableSavedFileIsNeverOverwrittenUnasked()
     QCOMPARE(driver.boxes.size(), 1);
     QVERIFY(keptIntact());
 
-    // Edited: the player decides, and No leaves the file alone.
+    // Edited: the player decides, and No leaves the file alone. The edits
+    // are not lost for it: the window stays open with them, as after a
+    // failed save.
     reopen();
     QTRY_COMPARE(driver.boxes.size(), 2);
     window->NewWord->setText(QStringLiteral("Zebra"));
     window->AddWord->click();
+    const Words edited = window->wordSet()->words();
     driver.presses = QStringList {QStringLiteral("No")};
-    QVERIFY(window->close());
-    QCOMPARE(driver.boxes.size(), 3);
+    QVERIFY(!window->close());
+    QCOMPARE(driver.boxes.size(), 4);
     QVERIFY(driver.boxes[2].text.endsWith(QStringLiteral("Replace it with the words of this window?")));
-    QCOMPARE(driver.boxes[2].buttons.size(), 2);
+    QCOMPARE(driver.boxes[2].buttons, (QStringList {QStringLiteral("Yes"), QStringLiteral("No")}));
+    QCOMPARE(driver.boxes[2].defaultButton, QStringLiteral("No"));
+    QVERIFY2(driver.boxes[3].text.startsWith(QStringLiteral("The words of this window were not saved")),
+             qPrintable(driver.boxes[3].text));
+    QCOMPARE(driver.boxes[3].buttons, (QStringList {QStringLiteral("OK"), QStringLiteral("Close Without Saving")}));
+    QCOMPARE(window->wordSet()->words(), edited);
+    QVERIFY(keptIntact());
+
+    // At quit, No leads to the offer to save the words elsewhere.
+    QTemporaryDir elsewhere;
+    const QString rescue = elsewhere.filePath(QStringLiteral("rescued.txt"));
+    driver.presses = QStringList {QStringLiteral("No"), QStringLiteral("Save File\u2026")};
+    driver.files = QStringList {rescue};
+    window->closeAtQuit();
+    QCOMPARE(driver.boxes.size(), 6);
+    QCOMPARE(driver.boxes[5].buttons,
+             (QStringList {QStringLiteral("Save File\u2026"), QStringLiteral("Quit Without Saving")}));
+    Words rescued;
+    QCOMPARE(WordFile::read(rescue, rescued), QString());
+    QCOMPARE(rescued, edited);
     QVERIFY(keptIntact());
 }
 
@@ -497,7 +528,6 @@ void TestMaintenance::addWord_data()
     QTest::newRow("capital kept, sorted in") << "Zebra" << Words {"ant", "cat", "dog", "Zebra"};
     QTest::newRow("capital beside its lowercase") << "Cat" << Words {"ant", "Cat", "cat", "dog"};
     QTest::newRow("duplicate") << "cat" << Words {"ant", "cat", "cat", "dog"};
-    QTest::newRow("line break dropped") << "b\nee\r\n" << Words {"ant", "bee", "cat", "dog"};
 }
 
 void TestMaintenance::addWord()
@@ -528,6 +558,46 @@ void TestMaintenance::addWord()
         QCOMPARE(QApplication::focusWidget(), window.get());
         QCOMPARE(m.NoWords, int(words.size()));
     }
+}
+
+void TestMaintenance::pastedLinesAreWordsOfTheirOwn_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<Words>("words");
+    QTest::addColumn<bool>("tooShort");
+
+    QTest::newRow("three lines") << "cat\ndog\nant" << Words {"ant", "bee", "cat", "dog"} << false;
+    QTest::newRow("Windows line ends, one at the end") << "elk\r\nfox\r\n" << Words {"bee", "elk", "fox"} << false;
+    QTest::newRow("blank lines passed over") << "\nelk\n\n\rfox\n\n" << Words {"bee", "elk", "fox"} << false;
+    QTest::newRow("spaces kept") << " elk\nfox " << Words {" elk", "bee", "fox "} << false;
+    QTest::newRow("a short line among them") << "elk\nox\nfox" << Words {"bee", "elk", "fox"} << true;
+    QTest::newRow("two short lines, told once") << "ox\nelk\n a" << Words {"bee", "elk"} << true;
+    QTest::newRow("only short lines") << "ox\nab" << Words {"bee"} << true;
+    QTest::newRow("only line breaks") << "\n\r\n" << Words {"bee"} << true;
+}
+
+void TestMaintenance::pastedLinesAreWordsOfTheirOwn()
+{
+    QFETCH(QString, pasted);
+    QFETCH(Words, words);
+    QFETCH(bool, tooShort);
+
+    wordSetModel()->setWords(makeWordList({"bee"}));
+    window->CountWords();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QGuiApplication::clipboard()->setText(pasted);
+    window->NewWord->setFocus();
+    QTest::keyClick(window->NewWord, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(window->NewWord->text(), pasted);
+
+    ModalDriver driver;
+    QTest::keyClick(window->NewWord, Qt::Key_Return);
+    QCOMPARE(window->wordSet()->words(), words);
+    QCOMPARE(window->NumWords->text(), QString::number(words.size()));
+    QVERIFY(window->NewWord->text().isEmpty());
+    QCOMPARE(driver.texts(), tooShort ? QStringList {QStringLiteral("Words must have at least three letters!")}
+                                      : QStringList());
 }
 
 void TestMaintenance::returnFollowsTheDefaultButton()

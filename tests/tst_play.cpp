@@ -57,6 +57,8 @@ private slots:
     void fifthLetterEndsTheGame_data();
     void fifthLetterEndsTheGame();
     void yesStopsAPendingComputerMove();
+    void yesStartsACleanGame_data();
+    void yesStartsACleanGame();
     void challengeFindsTheWordInMind();
     void challengeCatchesABluff();
     void challengeNeedsAFragment();
@@ -273,15 +275,19 @@ void TestPlay::computerLetterStaysWhileWordsAreShown()
 void TestPlay::wordsEnd_data()
 {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("before");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("a word") << "cat" << "Sorry, that's a word!";
-    QTest::newRow("impossible") << "caq" << "Not possible - you get a letter!";
+    QTest::newRow("a word") << "cat" << false << "Sorry, that's a word!";
+    QTest::newRow("impossible") << "caq" << false << "Not possible - you get a letter!";
+    QTest::newRow("a word, letter before") << "cat" << true << "Sorry, that's a word!";
+    QTest::newRow("impossible, letter before") << "qat" << true << "Not possible - you get a letter!";
 }
 
 void TestPlay::wordsEnd()
 {
     QFETCH(QString, typed);
+    QFETCH(bool, before);
     QFETCH(QString, message);
 
     use({"cat", "catch"});
@@ -289,13 +295,15 @@ void TestPlay::wordsEnd()
     m.Challenge = "catch";
     window->Ghost2[0]->show();
     window->Ghost2[1]->show();
-    m.WordString = typed.left(2).toStdString();
+    m.WordString = (before ? typed.mid(1) : typed.left(2)).toStdString();
     {
         // The computer's last letter, still shown.
         const QSignalBlocker quiet(window->ComputerLetter2);
         window->ComputerLetter2->setText(QStringLiteral("a"));
     }
-    type(window->YourLetter2, typed.at(2).toLatin1());
+    QLineEdit *field = before ? window->YourLetter1 : window->YourLetter2;
+    field->setFocus();
+    type(field, (before ? typed.front() : typed.back()).toLatin1());
 
     QCOMPARE(banner(), message);
     QCOMPARE(m.PP, 3);
@@ -306,9 +314,11 @@ void TestPlay::wordsEnd()
     for (QLineEdit *field : {window->YourLetter1, window->YourLetter2, window->ComputerLetter1,
                              window->ComputerLetter2})
         QVERIFY(field->text().isEmpty());
-    // Both player fields are enabled again, the one typed into too.
+    // Both player fields are enabled again, the one typed into too, and the
+    // next keystroke goes where the last one went.
     QVERIFY(window->YourLetter1->isEnabled());
     QVERIFY(window->YourLetter2->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), field);
     QCOMPARE(m.Challenge, std::string("catch")); // only a challenge empties it
 
     // The computer begins the next word, 2.5 seconds later.
@@ -415,6 +425,9 @@ void TestPlay::fifthLetterEndsTheGame()
         QCOMPARE(answers.boxes.size(), 2);
         QCOMPARE(answers.boxes[1].text, QStringLiteral("OK, thanks for playing."));
         QCOMPARE(answers.boxes[1].buttons, QStringList {"OK"});
+        // The plain OK box, as every other message of the game.
+        QVERIFY(answers.boxes[1].title.isEmpty());
+        QCOMPARE(answers.boxes[1].icon, QMessageBox::NoIcon);
         QCOMPARE(closed.count(), 1);
     }
 }
@@ -430,6 +443,62 @@ void TestPlay::yesStopsAPendingComputerMove()
     QCOMPARE(answers.boxes.size(), 1);
     QVERIFY(!window->Timer2->isActive());
     QCOMPARE(banner(), QStringLiteral("You go first!"));
+}
+
+void TestPlay::yesStartsACleanGame_data()
+{
+    QTest::addColumn<QString>("pending");
+    QTest::addColumn<bool>("dueDuringQuestion");
+
+    QTest::newRow("challenge, word in mind") << "challenge" << false;
+    QTest::newRow("challenge, due during the question") << "challenge" << true;
+    QTest::newRow("bluff caught") << "bluff" << false;
+    QTest::newRow("bluff caught, due during the question") << "bluff" << true;
+    QTest::newRow("concession") << "concession" << false;
+    QTest::newRow("concession, due during the question") << "concession" << true;
+}
+
+void TestPlay::yesStartsACleanGame()
+{
+    QFETCH(QString, pending);
+    QFETCH(bool, dueDuringQuestion);
+
+    // Something of this game is still pending when the player's fifth
+    // letter ends it: a challenge's two seconds, or the concession's.
+    use({"cat", "catch"});
+    QTimer *timer = nullptr;
+    if (pending == QLatin1String("concession")) {
+        m.CP = 3;
+        m.WordString = "oat";
+        window->Timer2->start();
+        fire(window->Timer2);
+        QCOMPARE(banner(), QStringLiteral("Excellent, I get a letter!"));
+        timer = window->Timer5;
+        m.WordString = "ca";
+    } else {
+        m.WordString = "ca";
+        m.Challenge = pending == QLatin1String("challenge") ? "catch" : "";
+        QTest::mouseClick(window->IChallenge, Qt::LeftButton);
+        timer = pending == QLatin1String("challenge") ? window->Timer3 : window->Timer4;
+    }
+    QVERIFY(timer->isActive());
+    m.PP = 4;
+    ModalDriver answers({QStringLiteral("Yes")}, [&] {
+        if (dueDuringQuestion)
+            QMetaObject::invokeMethod(timer, "timeout");
+    });
+    type(window->YourLetter2, 't');
+    QCOMPARE(answers.texts(), QStringList {QStringLiteral("Want to play again?")});
+
+    // The new game is as clean as the first one.
+    for (QTimer *running : {window->Timer1, window->Timer2, window->Timer3, window->Timer4, window->Timer5})
+        QVERIFY2(!running->isActive(), qPrintable(running->objectName()));
+    QCOMPARE(m.PP, 0);
+    QCOMPARE(m.CP, 0);
+    QCOMPARE(ghosts(window->Ghost1), 0);
+    QCOMPARE(ghosts(window->Ghost2), 0);
+    QCOMPARE(banner(), QStringLiteral("You go first!"));
+    QVERIFY(fragment().isEmpty());
 }
 
 void TestPlay::challengeFindsTheWordInMind()

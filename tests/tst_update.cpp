@@ -18,12 +18,18 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSemaphore>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTest>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -125,6 +131,123 @@ private:
     bool m_announce = false;
 };
 
+// An endless deflate stream, built by hand: fixed-Huffman blocks that each
+// repeat the last byte 1006 times 258 bytes over, about 160 times their own
+// size, and end on a byte boundary so that they can follow one another.
+class EndlessDeflate
+{
+public:
+    // The gzip header and a first block that begins with the letter x.
+    QByteArray start()
+    {
+        m_bytes = QByteArray::fromHex("1f8b08000000000000ff");
+        block(true);
+        return std::exchange(m_bytes, QByteArray());
+    }
+    // Another block, to be sent any number of times.
+    QByteArray next()
+    {
+        block(false);
+        return std::exchange(m_bytes, QByteArray());
+    }
+
+private:
+    void block(bool withLiteral)
+    {
+        bits(0, 1); // not the last block
+        bits(1, 2); // fixed Huffman codes
+        if (withLiteral)
+            code(0x30 + 'x', 8);
+        for (int i = 0; i < 1006; ++i) {
+            code(0xc5, 8); // length 258
+            code(0, 5); // distance 1
+        }
+        code(0, 7); // end of block
+        Q_ASSERT(m_used == 0);
+    }
+    // Deflate packs values from the lowest bit up, Huffman codes from their
+    // highest bit.
+    void bits(unsigned value, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            bit((value >> i) & 1);
+    }
+    void code(unsigned value, int count)
+    {
+        for (int i = count - 1; i >= 0; --i)
+            bit((value >> i) & 1);
+    }
+    void bit(unsigned b)
+    {
+        if (m_used == 0)
+            m_bytes.append('\0');
+        m_bytes.back() = char(m_bytes.back() | (b << m_used));
+        m_used = (m_used + 1) % 8;
+    }
+
+    QByteArray m_bytes;
+    int m_used = 0;
+};
+
+// Answers one request with a chunked reply that never ends, plain or
+// gzip-compressed, written as fast as the client takes it from a thread of
+// its own, so that a busy client cannot slow it down. It gives up once the
+// client has gone or stopped reading, or after a quarter of a gigabyte.
+class EndlessServer : public QThread
+{
+public:
+    explicit EndlessServer(bool compressed)
+        : m_compressed(compressed)
+    {
+        start();
+        m_ready.acquire();
+    }
+    ~EndlessServer() override
+    {
+        requestInterruption();
+        wait();
+    }
+
+    QUrl url() const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(QLatin1String(Maker::UpdatePath)));
+    }
+
+    std::atomic<qint64> sent {0};
+
+protected:
+    void run() override
+    {
+        QTcpServer server;
+        server.listen(QHostAddress::LocalHost);
+        m_port = server.serverPort();
+        m_ready.release();
+        if (!server.waitForNewConnection(10000))
+            return;
+        std::unique_ptr<QTcpSocket> socket(server.nextPendingConnection());
+        QByteArray request;
+        while (!request.contains("\r\n\r\n") && socket->waitForReadyRead(10000))
+            request += socket->readAll();
+        socket->write(QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nTransfer-Encoding: chunked\r\n")
+                      + (m_compressed ? "Content-Encoding: gzip\r\n" : "") + "\r\n");
+        EndlessDeflate deflate;
+        QByteArray chunk = m_compressed ? deflate.start() : QByteArray(64 * 1024, 'x');
+        while (!isInterruptionRequested() && sent < 256 * 1024 * 1024) {
+            socket->write(QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n");
+            sent += chunk.size();
+            if (!socket->waitForBytesWritten(5000))
+                break;
+            if (m_compressed)
+                chunk = deflate.next();
+        }
+    }
+
+private:
+    bool m_compressed = false;
+    quint16 m_port = 0;
+    QSemaphore m_ready;
+};
+
 QByteArray document(const QByteArray &version, const QByteArray &free = "Yes",
                     const QByteArray &download = "https://www.wraithlex.example/get/wraithlex.zip",
                     const QByteArray &description = "Faster and wiser.")
@@ -152,6 +275,9 @@ struct CheckRun
     QList<ModalDriver::Box> boxes;
     QStringList labelAtBox;
     QList<bool> barVisibleAtBox;
+    // Where each box stood, and the screen's area for windows.
+    QList<QRect> boxFrames;
+    QList<QRect> screenAreas;
     bool closed = false;
 };
 
@@ -179,11 +305,17 @@ private slots:
     void pageOutcome_data();
     void pageOutcome();
     void offersTheNewVersion();
+    void upgradeDialogFitsTheScreen_data();
+    void upgradeDialogFitsTheScreen();
+    void explanation_data();
+    void explanation();
     void okOpensOnlyAWebAddress_data();
     void okOpensOnlyAWebAddress();
     void goToWebsiteLeavesTheWindowOpen();
     void communicationError_data();
     void communicationError();
+    void endlessReplyIsCutShort_data();
+    void endlessReplyIsCutShort();
     void closingAbandonsTheRequest_data();
     void closingAbandonsTheRequest();
     void checkFromSelfTestLeavesNoWindow_data();
@@ -228,18 +360,20 @@ void TestUpdate::returnValue_data()
     QTest::addColumn<QString>("document");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("element");
 
-    QTest::newRow("plain") << "<a><Free>Yes</Free></a>" << "Free" << "Yes";
+    QTest::newRow("plain") << "<a><Free>Yes</Free></a>" << "Free" << "Yes" << true;
     QTest::newRow("spaces and line breaks kept") << "<Description>\n  New words. \r\n</Description>"
-                                                 << "Description" << "\n  New words. \r\n";
-    QTest::newRow("first of two") << "<Free>No</Free><Free>Yes</Free>" << "Free" << "No";
-    QTest::newRow("closing tag after the value") << "</Free><Free>Yes</Free>" << "Free" << "Yes";
-    QTest::newRow("entities untouched") << "<Description>A &amp; B</Description>" << "Description" << "A &amp; B";
-    QTest::newRow("empty element") << "<Free></Free>" << "Free" << "";
-    QTest::newRow("no opening tag") << "<html>Not Found</html>" << "CurrentVersion" << "";
-    QTest::newRow("no closing tag") << "<CurrentVersion>2.1.0" << "CurrentVersion" << "";
-    QTest::newRow("closing tag only before") << "</Free>x<Free>Yes" << "Free" << "";
-    QTest::newRow("empty document") << "" << "Free" << "";
+                                                 << "Description" << "\n  New words. \r\n" << true;
+    QTest::newRow("first of two") << "<Free>No</Free><Free>Yes</Free>" << "Free" << "No" << true;
+    QTest::newRow("closing tag after the value") << "</Free><Free>Yes</Free>" << "Free" << "Yes" << true;
+    QTest::newRow("entities untouched") << "<Description>A &amp; B</Description>" << "Description" << "A &amp; B"
+                                        << true;
+    QTest::newRow("empty element") << "<Free></Free>" << "Free" << "" << true;
+    QTest::newRow("no opening tag") << "<html>Not Found</html>" << "CurrentVersion" << "" << false;
+    QTest::newRow("no closing tag") << "<CurrentVersion>2.1.0" << "CurrentVersion" << "" << false;
+    QTest::newRow("closing tag only before") << "</Free>x<Free>Yes" << "Free" << "" << false;
+    QTest::newRow("empty document") << "" << "Free" << "" << false;
 }
 
 void TestUpdate::returnValue()
@@ -247,9 +381,11 @@ void TestUpdate::returnValue()
     QFETCH(QString, document);
     QFETCH(QString, name);
     QFETCH(QString, value);
+    QFETCH(bool, element);
     QCOMPARE(UpdateCheck::startTag(name), QLatin1Char('<') + name + QLatin1Char('>'));
     QCOMPARE(UpdateCheck::endTag(name), QStringLiteral("</") + name + QLatin1Char('>'));
     QCOMPARE(UpdateCheck::returnValue(document, name), value);
+    QCOMPARE(UpdateCheck::hasElement(document, name), element);
 }
 
 void TestUpdate::isCurrent_data()
@@ -353,6 +489,9 @@ CheckRun TestUpdate::runCheck(const QStringList &answers)
     ModalDriver answerer(answers, [&] {
         run.labelAtBox.append(window ? window->StaticText1->text() : QString());
         run.barVisibleAtBox.append(window && window->ProgressBar1->isVisible());
+        QWidget *box = QApplication::activeModalWidget();
+        run.boxFrames.append(box->frameGeometry());
+        run.screenAreas.append(box->screen()->availableGeometry());
     });
     // A check that never ends fails the test instead of hanging it.
     QTimer::singleShot(10000, window, [window] {
@@ -399,7 +538,7 @@ void TestUpdate::pageOutcome_data()
         << 200 << QByteArray("<Free>No</Free><DownloadURLOSX>x</DownloadURLOSX><CurrentVersion>2.1.0</CurrentVersion>")
         << CurrentMessage;
     QTest::newRow("error status with a document") << 404 << document("2.1.0") << CurrentMessage;
-    QTest::newRow("error page without elements") << 404 << QByteArray("<html>Not Found</html>") << paid;
+    QTest::newRow("empty version element") << 200 << QByteArray("<CurrentVersion></CurrentVersion>") << paid;
     QTest::newRow("empty body") << 200 << QByteArray() << QString();
     QTest::newRow("empty body with error status") << 500 << QByteArray() << QString();
 }
@@ -449,6 +588,78 @@ void TestUpdate::offersTheNewVersion()
     QCOMPARE(box.defaultButton, QStringLiteral("OK"));
     QCOMPARE(box.escapeButton, QStringLiteral("Cancel"));
     QVERIFY(urls->opened.isEmpty());
+}
+
+void TestUpdate::upgradeDialogFitsTheScreen_data()
+{
+    QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<bool>("whole");
+
+    QByteArray lines;
+    for (int i = 1; i <= 60; ++i)
+        lines += "Line " + QByteArray::number(i) + " of what the new version brings.\n";
+    QTest::newRow("a few lines") << QByteArray("New words.\nA faster computer.\nFewer crashes.") << true;
+    QTest::newRow("60 lines") << lines << false;
+    QTest::newRow("100 KB of words") << QByteArray("news ").repeated(20 * 1024) << false;
+    QTest::newRow("100 KB without a space") << QByteArray(100 * 1024, 'x') << false;
+    QTest::newRow("100 KB of short lines") << QByteArray("a\n").repeated(50 * 1024) << false;
+    QTest::newRow("900 KB") << QByteArray("Much more news. ").repeated(900 * 1024 / 16) << false;
+}
+
+void TestUpdate::upgradeDialogFitsTheScreen()
+{
+    QFETCH(QByteArray, description);
+    QFETCH(bool, whole);
+    server->answer(200, document("3.0", "Yes", "https://www.wraithlex.example/get", description));
+
+    const CheckRun run = runCheck({QStringLiteral("Cancel")});
+    QCOMPARE(run.boxes.size(), 1);
+    // The whole dialog, its buttons too, lies within the screen's area for
+    // windows.
+    QVERIFY2(run.screenAreas[0].contains(run.boxFrames[0]),
+             qPrintable(QStringLiteral("%1x%2 at %3,%4").arg(run.boxFrames[0].width()).arg(run.boxFrames[0].height())
+                            .arg(run.boxFrames[0].x()).arg(run.boxFrames[0].y())));
+    // A short description is shown whole, a long one as far as it goes.
+    QString shown = run.boxes[0].informativeText;
+    if (whole) {
+        QCOMPARE(shown, QString::fromUtf8(description));
+    } else {
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        shown.chop(1);
+        QVERIFY(QString::fromUtf8(description).startsWith(shown.remove(QChar(0x200B))));
+    }
+}
+
+void TestUpdate::explanation_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("shown");
+
+    const QString ellipsis(QChar(0x2026));
+    const QString zwsp(QChar(0x200B));
+    QString fifteen;
+    for (int i = 0; i < 15; ++i)
+        fifteen += QStringLiteral("line\n");
+    QTest::newRow("short, kept verbatim") << " New words.\n\n  More of them. \n" << " New words.\n\n  More of them. \n";
+    QTest::newRow("fifteen lines and a line break") << fifteen << fifteen;
+    QTest::newRow("sixteen lines") << fifteen + QStringLiteral("sixteen") << fifteen + ellipsis;
+    QTest::newRow("characters past the limit, cut between words")
+        << QStringLiteral("ab ").repeated(250) << QStringLiteral("ab ").repeated(200).chopped(1) + ellipsis;
+    QTest::newRow("a word across the limit") << QStringLiteral("a ").repeated(296) + QStringLiteral("abcdefghijk")
+                                             << QStringLiteral("a ").repeated(296).chopped(1) + ellipsis;
+    QTest::newRow("a character outside the basic plane at the limit")
+        << QStringLiteral("a ").repeated(280) + QString(39, QLatin1Char('x')) + QStringLiteral("\U0001F600yy")
+        << QStringLiteral("a ").repeated(280) + QString(39, QLatin1Char('x')) + ellipsis;
+    QTest::newRow("a long run may wrap") << QString(90, QLatin1Char('x'))
+                                         << QString(40, QLatin1Char('x')) + zwsp + QString(40, QLatin1Char('x')) + zwsp
+                                                + QString(10, QLatin1Char('x'));
+}
+
+void TestUpdate::explanation()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, shown);
+    QCOMPARE(UpdateCheck::explanation(description), shown);
 }
 
 void TestUpdate::okOpensOnlyAWebAddress_data()
@@ -520,18 +731,31 @@ void TestUpdate::communicationError_data()
 {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<int>("code");
+    // For a page that is no update document: its status and body.
+    QTest::addColumn<QByteArray>("page");
 
-    QTest::newRow("connection refused") << "refused" << int(QNetworkReply::ConnectionRefusedError);
-    QTest::newRow("closed without an answer") << "hang up" << int(QNetworkReply::RemoteHostClosedError);
-    QTest::newRow("endless reply") << "flood" << int(QNetworkReply::UnknownContentError);
-    QTest::newRow("announced huge reply") << "announced flood" << int(QNetworkReply::UnknownContentError);
+    QTest::newRow("connection refused") << "refused" << int(QNetworkReply::ConnectionRefusedError) << QByteArray();
+    QTest::newRow("closed without an answer") << "hang up" << int(QNetworkReply::RemoteHostClosedError)
+                                              << QByteArray();
+    QTest::newRow("endless reply") << "flood" << int(QNetworkReply::UnknownContentError) << QByteArray();
+    QTest::newRow("announced huge reply") << "announced flood" << int(QNetworkReply::UnknownContentError)
+                                          << QByteArray();
+    QTest::newRow("not found page") << "page" << 404 << QByteArray("<html>Not Found</html>");
+    QTest::newRow("server error page") << "page" << 500 << QByteArray("<h1>Internal Server Error</h1>");
+    QTest::newRow("portal's login page") << "page" << 200
+                                         << QByteArray("<html><form action=\"/login\">Log in</form></html>");
+    QTest::newRow("plain text") << "page" << 200 << QByteArray("Hello");
+    QTest::newRow("opening tag only") << "page" << 200 << QByteArray("<CurrentVersion>3.0");
 }
 
 void TestUpdate::communicationError()
 {
     QFETCH(QString, failure);
     QFETCH(int, code);
-    if (failure == QLatin1String("refused")) {
+    QFETCH(QByteArray, page);
+    if (failure == QLatin1String("page")) {
+        server->answer(code, page);
+    } else if (failure == QLatin1String("refused")) {
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost));
         const quint16 port = closed.serverPort();
@@ -551,6 +775,48 @@ void TestUpdate::communicationError()
     QCOMPARE(run.boxes[0].text, QStringLiteral("There was a communication error with the website. "
                                                "Please try again later. (Code: %1)").arg(code));
     QCOMPARE(run.boxes[0].buttons, QStringList {QStringLiteral("OK")});
+}
+
+void TestUpdate::endlessReplyIsCutShort_data()
+{
+    QTest::addColumn<bool>("compressed");
+    QTest::newRow("plain") << false;
+    QTest::newRow("gzip-compressed") << true;
+}
+
+void TestUpdate::endlessReplyIsCutShort()
+{
+    QFETCH(bool, compressed);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Internal problem")));
+    EndlessServer endless(compressed);
+    UpdateCheck::setUpdateUrlForTesting(endless.url());
+
+    QPointer<updateWindow> window = new updateWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QNetworkReply> reply = window->hp->findChild<QNetworkReply *>();
+    QVERIFY(reply);
+    // The most the reply held at any moment, after the window had read.
+    qint64 held = 0;
+    const auto measure = [&] { held = std::max(held, reply->bytesAvailable()); };
+    connect(reply, &QNetworkReply::readyRead, this, measure);
+    connect(reply, &QNetworkReply::downloadProgress, this, measure);
+    bool replyGoneAtBox = false;
+    ModalDriver answerer({QStringLiteral("OK")}, [&] { replyGoneAtBox = !reply; });
+    QTimer::singleShot(20000, window, [window] {
+        QWARN("the Update window did not close");
+        window->close();
+    });
+    window->ShowModal();
+
+    QVERIFY2(held <= UpdateCheck::MaximumReplySize, qPrintable(QString::number(held)));
+    QCOMPARE(answerer.boxes.size(), 1);
+    QCOMPARE(answerer.boxes[0].text, QStringLiteral("There was a communication error with the website. "
+                                                    "Please try again later. (Code: %1)")
+                                         .arg(int(QNetworkReply::UnknownContentError)));
+    // The request was dropped before the message, which ran outside the
+    // reply's own signals: a reply deleted after it was dropped.
+    QVERIFY(replyGoneAtBox);
+    QVERIFY(!window || !window->isVisible());
 }
 
 void TestUpdate::closingAbandonsTheRequest_data()

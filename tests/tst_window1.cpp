@@ -6,6 +6,7 @@
 #include "game/Window1.h"
 #include "wordset/WordSetHost.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,7 @@ private slots:
     void initializeStartsANewGame();
     void initializeShufflesTheLetters();
     void supportButtonOpensTheOrderPage();
+    void fragmentCopiesWithoutAFocusRing();
 
 private:
     Module1 m;
@@ -227,6 +229,26 @@ void TestWindow1::supportButtonOpensTheOrderPage()
     QCOMPARE(catcher.opened.size(), 1);
     QCOMPARE(catcher.opened[0].host(), QStringLiteral("www.wraithlex.example"));
     QCOMPARE(m.WordString, std::string("ca"));
+}
+
+void TestWindow1::fragmentCopiesWithoutAFocusRing()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QLineEdit *fragment = window->CurrentSpelling;
+    fragment->setText(QStringLiteral("spel"));
+    const QImage unfocused = fragment->grab().toImage();
+
+    // A click gives it the focus, for copying, and it looks just the same.
+    QTest::mouseClick(fragment, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), fragment);
+    QCOMPARE(fragment->grab().toImage(), unfocused);
+
+    QTest::mouseDClick(fragment, Qt::LeftButton, {}, fragment->rect().center());
+    QCOMPARE(fragment->selectedText(), QStringLiteral("spel"));
+    QTest::keyClick(fragment, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("spel"));
+    QCOMPARE(fragment->text(), QStringLiteral("spel"));
 }
 
 QTEST_MAIN(TestWindow1)

@@ -2,6 +2,7 @@
 
 #include "app/AboutBox.h"
 #include "app/Help.h"
+#include "app/Platform.h"
 #include "app/WrappingMenuBar.h"
 #include "app/selfTest.h"
 #include "app/updateWindow.h"
@@ -32,7 +33,12 @@ App::App(Module1 &module, QObject *parent)
         return window;
     })
     , m_window1([this] {
-        auto *window = new Window1(m, *this);
+        // The game's scans let the event loop run; once quitting has begun
+        // they serve it no more, and nothing else acts while they finish.
+        auto *window = new Window1(m, *this, ScanYield::servingEventLoop([this] {
+            if (!m_quitting)
+                QCoreApplication::processEvents();
+        }));
 #ifndef Q_OS_MACOS
         window->setMenuBar(makeMenuBar(window->content()->width()));
 #endif
@@ -58,6 +64,9 @@ App::~App() = default;
 
 void App::start()
 {
+    // The words live in memory until a save: under a file-size limit, a save
+    // must fail with its reason, as on a full disk, not end the program.
+    Platform::failWritesPastFileSizeLimit();
     // The game's first shuffle uses the random source, so Open runs first;
     // neither step depends on the other in any other way.
     Event_Open();
@@ -87,6 +96,10 @@ Window1 *App::window1()
 
 Maintenance *App::maintenance()
 {
+    // Once quitting has begun no window is made again: a fresh one would read
+    // the word file after the quit-time save.
+    if (m_quitting)
+        return m_maintenance.existing();
     return m_maintenance.get();
 }
 
@@ -130,6 +143,8 @@ bool App::WraithlexHelpAbout()
 
 bool App::WordMaintenanceShowWordMaintenance()
 {
+    if (m_quitting)
+        return true;
     Window1 *game = window1();
     if (!game->CurrentSpelling->text().isEmpty()) {
         QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, QString(),
@@ -292,16 +307,20 @@ void App::edit(EditCommand command)
 
 WordListPtr App::wordSet()
 {
-    return maintenance()->wordSet();
+    // A scan that outlives the quit reads the words that are left, if any.
+    Maintenance *window = maintenance();
+    return window ? window->wordSet() : emptyWordList();
 }
 
 bool App::wordSetWindowVisible()
 {
-    return maintenance()->isVisible();
+    Maintenance *window = maintenance();
+    return window && window->isVisible();
 }
 
 void App::quit()
 {
+    m_quitting = true;
     if (Maintenance *window = m_maintenance.existing())
         window->closeAtQuit();
     QCoreApplication::exit(0);

@@ -40,6 +40,7 @@ public:
 
     // The shared instances: the open window, or a fresh one.
     Window1 *window1();
+    // Once quitting has begun: the open window only, or null.
     Maintenance *maintenance();
     selfTest *selfTestWindow();
     // Creating it starts the update request and closes the Self Test window.
@@ -81,10 +82,12 @@ private:
     static void bringToFront(QWidget *window);
 
     // Closes the other windows through their own close handling (the Word
-    // Maintenance window saves its words), then quits with status 0.
+    // Maintenance window saves its words), then quits with status 0. From
+    // then on the word file is neither read nor written again.
     void quit();
 
     Module1 &m;
+    bool m_quitting = false;
     // Declared before the windows, so that the menus outlive every window's
     // menu bar.
     std::vector<std::unique_ptr<QMenu>> m_menus;

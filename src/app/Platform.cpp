@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 
+#include <csignal>
+
 namespace {
 
 std::function<bool()> &shiftOverride()
@@ -31,6 +33,13 @@ QString Platform::preferencesFolder()
     if (!preferencesOverride().isEmpty())
         return preferencesOverride();
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+void Platform::failWritesPastFileSizeLimit()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 void Platform::setShiftHeldForTesting(std::function<bool()> shiftHeld)

@@ -14,6 +14,10 @@ bool shiftHeld();
 // The per-user preferences folder, where the saved word file lives.
 QString preferencesFolder();
 
+// Makes a write past the process's file-size limit fail with EFBIG, as a
+// full disk fails, instead of ending the process with SIGXFSZ.
+void failWritesPastFileSizeLimit();
+
 // Test stand-ins; an empty function or string restores the platform's answer.
 void setShiftHeldForTesting(std::function<bool()> shiftHeld);
 void setPreferencesFolderForTesting(const QString &folder);

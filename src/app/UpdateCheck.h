@@ -28,6 +28,10 @@ QString endTag(const QString &name);
 // either tag is missing.
 QString returnValue(const QString &document, const QString &name);
 
+// Whether the document has the element at all: an opening tag, and a closing
+// tag after it.
+bool hasElement(const QString &document, const QString &name);
+
 // The leading decimal number of a version field, after any leading white
 // space and with an optional sign: "05" is 5, "1a" is 1, "" and "beta" are 0. A number too large for
 // any version saturates rather than overflowing.
@@ -44,6 +48,19 @@ bool isFree(const QString &value);
 
 // The question of the upgrade dialog.
 QString upgradeMessage(const QString &version, const QString &shortVersion, bool free);
+
+// The upgrade dialog's explanation: the description as it is, or its first
+// lines or characters (cut between words where one is near) with "…" after
+// them, so that the dialog fits the screen and is laid out at once however
+// long the description. A run of characters without a space gets a
+// zero-width space every so often, where the text may wrap.
+inline constexpr qsizetype MaxExplanationLines = 15;
+inline constexpr qsizetype MaxExplanationCharacters = 600;
+// A cut moves back to the space before the word it falls in, unless that
+// space is further back than this.
+inline constexpr qsizetype MaxCutWord = 20;
+inline constexpr qsizetype MaxUnbrokenRun = 40;
+QString explanation(const QString &description);
 
 // The download address as a URL the desktop may open: an absolute http or
 // https URL with a host (surrounding white space allowed). Anything else,

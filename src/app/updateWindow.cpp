@@ -22,6 +22,10 @@
 
 namespace {
 
+// How far Qt's HTTP thread reads ahead of the window: a reply that arrives
+// faster than the window takes it waits on the socket, not in memory.
+constexpr qint64 ReadAhead = 64 * 1024;
+
 void showMessage(QWidget *parent, const QString &text)
 {
     QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
@@ -80,7 +84,14 @@ void updateWindow::createControls()
 void updateWindow::Event_Open()
 {
     ProgressBar1->setMaximum(0);
-    m_reply = hp->get(QNetworkRequest(UpdateCheck::updateUrl()));
+    QNetworkRequest request(UpdateCheck::updateUrl());
+    // Asked for as it is. Qt would otherwise offer compression and inflate
+    // the reply itself, beyond any limit of the window's: a few kilobytes
+    // can inflate to gigabytes. A server that compresses all the same sends
+    // bytes that are no document, and as many as the limit allows.
+    request.setRawHeader(QByteArrayLiteral("Accept-Encoding"), QByteArrayLiteral("identity"));
+    m_reply = hp->get(request);
+    m_reply->setReadBufferSize(ReadAhead);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &updateWindow::checkAnnouncedSize);
     connect(m_reply, &QNetworkReply::readyRead, this, &updateWindow::readReply);
     connect(m_reply, &QNetworkReply::finished, this, &updateWindow::replyFinished);
@@ -107,7 +118,8 @@ void updateWindow::checkAnnouncedSize()
 
 void updateWindow::readReply()
 {
-    m_body += m_reply->readAll();
+    // One byte past the limit is enough to know the reply is too large.
+    m_body += m_reply->read(UpdateCheck::MaximumReplySize + 1 - m_body.size());
     if (m_body.size() > UpdateCheck::MaximumReplySize)
         replyTooLarge();
 }
@@ -116,33 +128,56 @@ void updateWindow::replyTooLarge()
 {
     abandonRequest();
     m_body.clear();
-    hp_Error(QNetworkReply::UnknownContentError);
+    answer([this] { hp_Error(QNetworkReply::UnknownContentError); });
 }
 
 void updateWindow::replyFinished()
 {
-    QNetworkReply *reply = std::exchange(m_reply, nullptr);
-    reply->deleteLater();
-    m_body += reply->readAll();
-    if (m_body.size() > UpdateCheck::MaximumReplySize) {
-        m_body.clear();
-        hp_Error(QNetworkReply::UnknownContentError);
+    QNetworkReply *reply = m_reply;
+    m_body += reply->read(UpdateCheck::MaximumReplySize + 1 - m_body.size());
+    const bool tooLarge = m_body.size() > UpdateCheck::MaximumReplySize;
+    // The HTTP status, or 0 when the answer had none.
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QNetworkReply::NetworkError error = reply->error();
+    abandonRequest();
+    const QByteArray body = std::exchange(m_body, QByteArray());
+    if (tooLarge) {
+        answer([this] { hp_Error(QNetworkReply::UnknownContentError); });
         return;
     }
     // An error page is still a page: Qt reports its status as an error, but
     // the server did answer, and the answer is read as a document.
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError && status < 400) {
-        hp_Error(reply->error());
+    if (error != QNetworkReply::NoError && status < 400) {
+        answer([this, error] { hp_Error(error); });
         return;
     }
-    hp_PageReceived(QString::fromUtf8(std::exchange(m_body, QByteArray())));
+    answer([this, status, body] { hp_PageReceived(status, QString::fromUtf8(body)); });
 }
 
-void updateWindow::hp_PageReceived(const QString &content)
+void updateWindow::answer(std::function<void()> outcome)
+{
+    // Queued, so that the boxes of the outcome run their event loops from
+    // the window's, never inside a signal of the reply, which is gone by
+    // then; a window closed meanwhile acts on nothing.
+    QMetaObject::invokeMethod(
+        this,
+        [this, outcome = std::move(outcome)] {
+            if (!m_closed)
+                outcome();
+        },
+        Qt::QueuedConnection);
+}
+
+void updateWindow::hp_PageReceived(int status, const QString &content)
 {
     if (content.isEmpty()) {
         close();
+        return;
+    }
+    // A page that is no update document (an error page, a portal's login
+    // page, plain text) names no version to offer: the check failed.
+    if (!UpdateCheck::hasElement(content, QStringLiteral("CurrentVersion"))) {
+        hp_Error(status);
         return;
     }
     const QString version = UpdateCheck::returnValue(content, QStringLiteral("CurrentVersion"));
@@ -180,7 +215,7 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
     box->setWindowTitle(QStringLiteral("New version available!"));
     box->setTextFormat(Qt::PlainText);
     box->setText(UpdateCheck::upgradeMessage(version, QString::fromLatin1(Version::ShortVersion), free));
-    box->setInformativeText(description);
+    box->setInformativeText(UpdateCheck::explanation(description));
     // The description comes from the document as it is: shown as text, not
     // interpreted as markup.
     if (auto *explanation = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
@@ -223,8 +258,10 @@ void updateWindow::openDownload(const QString &downloadUrl)
 void updateWindow::abandonRequest()
 {
     if (QNetworkReply *reply = std::exchange(m_reply, nullptr)) {
+        // Nothing of it reaches the window any more, and deleting the reply
+        // ends the request. (abort() would report a cancellation of its own,
+        // which Qt may then try to report a second time.)
         disconnect(reply, nullptr, this, nullptr);
-        reply->abort();
         reply->deleteLater();
     }
 }

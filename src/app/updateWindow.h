@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -46,12 +48,16 @@ protected:
 private:
     void createControls();
     void Event_Open();
-    void hp_PageReceived(const QString &content);
+    // The page received, with its HTTP status (0 when it had none).
+    void hp_PageReceived(int status, const QString &content);
     void hp_Error(int code);
     void readReply();
     void checkAnnouncedSize();
     void replyFinished();
     void replyTooLarge();
+    // Acts on the outcome of the request once the reply's signal handler has
+    // returned.
+    void answer(std::function<void()> outcome);
     void openDownload(const QString &downloadUrl);
     void abandonRequest();
     void markClosed();

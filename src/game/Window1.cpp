@@ -4,6 +4,7 @@
 #include "app/Maker.h"
 #include "game/FilledRectangle.h"
 #include "game/Module1.h"
+#include "game/NoFocusRingStyle.h"
 #include "wordset/WordSetHost.h"
 
 #include <QApplication>
@@ -143,8 +144,12 @@ void Window1::createControls()
 
     CurrentSpelling = makeField(c, "CurrentSpelling", {20, 37, 260, 25}, 18, false);
     CurrentSpelling->setReadOnly(true);
-    // Selectable for copying, but not a stop on the way through with Tab.
+    // Selectable for copying, but not a stop on the way through with Tab,
+    // and no focus ring when clicked.
     CurrentSpelling->setFocusPolicy(Qt::ClickFocus);
+    auto *noFocusRing = new NoFocusRingStyle;
+    noFocusRing->setParent(CurrentSpelling);
+    CurrentSpelling->setStyle(noFocusRing);
 
     Banner = makeLabel(c, QStringLiteral("Banner"), {20, 72, 260, 25}, QString(), 16);
     StaticText4 = makeLabel(c, QStringLiteral("StaticText4"), {20, 11, 260, 20}, QStringLiteral("Spelling so far"), 12);
@@ -333,13 +338,19 @@ void Window1::playersLetter(QLineEdit *field, bool before)
         m_player.CheckValidity2R();
     if (m_closed)
         return;
+    const bool focusBack = hadFocus && QApplication::focusWidget() == focusWhileJudging;
     if (m.GongFlag) {
         m.PP = m.PP + 1;
+        // A game that ends here asks its question, and a new game puts the
+        // focus where it begins.
+        const bool gameGoesOn = m.PP < 5;
         ScoreLetter2();
+        if (gameGoesOn && focusBack)
+            field->setFocus();
         return;
     }
     field->setEnabled(true);
-    if (hadFocus && QApplication::focusWidget() == focusWhileJudging)
+    if (focusBack)
         field->setFocus();
     startTimer(Timer2);
     Banner->setText(QStringLiteral("I'm thinking..."));
@@ -471,13 +482,22 @@ void Window1::askPlayAgain()
     if (question.exec() == QMessageBox::Yes) {
         if (m_closed)
             return;
+        // Nothing of the finished game acts in the new one: neither its
+        // timers nor the events that came due during the question.
+        for (QTimer *timer : {Timer1, Timer2, Timer3, Timer4, Timer5})
+            stopTimer(timer);
+        m_pending.clear();
         Initialize();
         stopTimer(Timer2);
         return;
     }
     if (m_closed)
         return;
-    QMessageBox::information(this, windowTitle(), QStringLiteral("OK, thanks for playing."));
+    QMessageBox goodbye(QMessageBox::NoIcon, QString(), QStringLiteral("OK, thanks for playing."), QMessageBox::Ok,
+                        this);
+    goodbye.exec();
+    if (m_closed)
+        return;
     close();
 }
 

@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
@@ -247,15 +248,27 @@ bool Maintenance::Event_Close()
         tell(QStringLiteral("There are no words in the Word Maintenance table.  The default words will be used."));
         Default->click();
     }
-    if (m_savedFileUnreadable && !replaceUnreadableFile())
-        return true;
+    const QString path = shownPath(WordFile::savedWordFilePath());
+    QString failure;
+    if (m_savedFileUnreadable) {
+        // Unedited, the window holds only the built-in words: replacing the
+        // player's file would keep nothing of theirs.
+        if (!wordSetEdited())
+            return true;
+        if (!replaceUnreadableFile())
+            failure = tr("The words of this window were not saved, and \u201c%1\u201d was left as it is.").arg(path);
+    }
+    if (failure.isEmpty()) {
+        const QString reason = savePlistSimple();
+        if (reason.isEmpty())
+            return true;
+        failure = tr("The words could not be saved to \u201c%1\u201d (%2).").arg(path, reason);
+    }
+    return keepUnsavedWords(failure);
+}
 
-    const QString reason = savePlistSimple();
-    if (reason.isEmpty())
-        return true;
-
-    const QString failure = tr("The words could not be saved to \u201c%1\u201d (%2).")
-                                .arg(shownPath(WordFile::savedWordFilePath()), reason);
+bool Maintenance::keepUnsavedWords(const QString &failure)
+{
     QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, QString(), QString(),
                                                 QMessageBox::NoButton, boxParent());
     if (m_quitting) {
@@ -294,10 +307,6 @@ bool Maintenance::wordSetEdited() const
 
 bool Maintenance::replaceUnreadableFile()
 {
-    // Unedited, the window holds only the built-in words: replacing the
-    // player's file would keep nothing of theirs.
-    if (!wordSetEdited())
-        return false;
     QPointer<QMessageBox> box = new QMessageBox(
         QMessageBox::Question, QString(),
         tr("Your saved words could not be read from \u201c%1\u201d when this window opened, so that "
@@ -318,27 +327,44 @@ void Maintenance::NewWord_TextChange()
 
 void Maintenance::AddWord_Action()
 {
-    // A pasted line break would split the word in the saved file, and an
-    // empty line there would end the set early: line breaks are dropped.
-    QString text = NewWord->text();
-    text.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-    // Every character counts, spaces included; one outside the basic plane
-    // is one character, not two.
-    if (text.toUcs4().size() < 3) {
-        tell(QStringLiteral("Words must have at least three letters!"));
-        NewWord->clear();
-        return;
+    // Each line of a pasted list is a word of its own: a line break kept in
+    // a word would split it in the saved file. Empty lines, as between or
+    // after the lines of a copied list, are no words and are passed over.
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    const QStringList lines = NewWord->text().split(lineBreak, Qt::SkipEmptyParts);
+    std::vector<std::string> added;
+    bool tooShort = lines.isEmpty();
+    for (const QString &line : lines) {
+        // Every character counts, spaces included; one outside the basic
+        // plane is one character, not two.
+        if (line.toUcs4().size() < 3)
+            tooShort = true;
+        else
+            added.push_back(line.toStdString());
     }
-    const std::string word = text.toStdString();
-    m_wordSet->append(word);
+    // Told once, however many lines were short; the others are still added.
+    if (tooShort)
+        tell(QStringLiteral("Words must have at least three letters!"));
     NewWord->clear();
+    if (added.empty())
+        return;
+
+    if (added.size() == 1) {
+        m_wordSet->append(added.front());
+    } else {
+        // One new snapshot for a whole list, not one per word.
+        std::vector<std::string> all = m_wordSet->words()->words();
+        all.insert(all.end(), added.begin(), added.end());
+        m_wordSet->setWords(makeWordList(std::move(all)));
+    }
     m_wordSet->sort(m_sortColumn, m_sortOrder);
     if (m_defaultButton == AddWord)
         setDefaultButton(nullptr);
     CountWords();
 
-    // Show the player where the word went: after equal words on column 0,
-    // at the end on any other column.
+    // Show the player where the (last) word went: after equal words on
+    // column 0, at the end on any other column.
+    const std::string &word = added.back();
     const std::vector<std::string> &words = m_wordSet->words()->words();
     auto row = static_cast<int>(words.size()) - 1;
     if (m_sortColumn == 0) {

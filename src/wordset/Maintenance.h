@@ -96,6 +96,10 @@ private:
     bool wordSetEdited() const;
     // Asks whether to replace a saved word file that could not be read.
     bool replaceUnreadableFile();
+    // Tells why the words were not saved and offers to keep them: the window
+    // stays open, or at quit they go to a file of the player's choosing.
+    // Returns whether the window may close.
+    bool keepUnsavedWords(const QString &failure);
     // The modal boxes of the window; parented to it only while it shows, so
     // that a box for the hidden window appears where the player can see it.
     QWidget *boxParent();

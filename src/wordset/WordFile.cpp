@@ -41,9 +41,11 @@ QString WordFile::read(const QString &path, std::vector<std::string> &words)
 
 QString WordFile::write(const QString &path, const std::vector<std::string> &words)
 {
-    // A first run may find no preferences folder yet; a failure here shows
-    // up, with its reason, when the file is opened.
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    // A first run may find no preferences folder yet. The file's own error
+    // would only say that the file is missing, so the folder is named.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("the folder \u201c%1\u201d could not be created").arg(QDir::toNativeSeparators(folder));
 
     QSaveFile file(path);
     // Unbuffered, so that every failed write shows here: a failure in the

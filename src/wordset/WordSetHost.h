@@ -4,7 +4,8 @@
 
 // How the game reaches the word set, which belongs to the Word Maintenance
 // window. Both calls go through that window's shared instance, so they create
-// it, hidden and loaded, when it has been closed.
+// it, hidden and loaded, when it has been closed; once the program is
+// quitting they create nothing, and a closed window's set reads as empty.
 class WordSetHost
 {
 public:
