@@ -6,6 +6,8 @@
 #include "TestSupport.h"
 
 #include "app/App.h"
+#include "app/Help.h"
+#include "app/WrappingMenuBar.h"
 #include "game/Module1.h"
 #include "game/Window1.h"
 #include "wordset/Maintenance.h"
@@ -14,6 +16,8 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -42,6 +46,66 @@ QList<QWidget *> reachableControls(ContentWindow *window)
     return controls;
 }
 
+// Every title and item of a window's menu bar as a screen reader finds it:
+// a valid object under its own row, inside that row, showing with it.
+void verifyMenuBar(ContentWindow *window)
+{
+    auto *bar = qobject_cast<WrappingMenuBar *>(window->menuBar());
+    QVERIFY(bar);
+    for (QMenuBar *row : bar->rows()) {
+        QAccessibleInterface *rowFace = QAccessible::queryAccessibleInterface(row);
+        QVERIFY(rowFace && rowFace->isValid());
+        QCOMPARE(rowFace->childCount(), row->actions().size());
+        for (int i = 0; i < rowFace->childCount(); ++i) {
+            QAccessibleInterface *title = rowFace->child(i);
+            QVERIFY(title && title->isValid());
+            QCOMPARE(title->parent(), rowFace);
+            QCOMPARE(title->object(), row->actions().at(i));
+            QCOMPARE(title->state().invisible, !window->isVisible());
+            if (window->isVisible())
+                QVERIFY2(rowFace->rect().contains(title->rect()), qPrintable(title->text(QAccessible::Name)));
+            QAccessibleInterface *popup = title->childCount() == 1 ? title->child(0) : nullptr;
+            QVERIFY(popup && popup->isValid());
+            QCOMPARE(popup->object(), row->actions().at(i)->menu());
+            for (int j = 0; j < popup->childCount(); ++j) {
+                QAccessibleInterface *item = popup->child(j);
+                QVERIFY(item && item->isValid());
+                QCOMPARE(item->parent(), popup);
+            }
+        }
+    }
+}
+
+// The menu title the keyboard has highlighted, or empty.
+QString highlighted(ContentWindow *window)
+{
+    for (QMenuBar *row : qobject_cast<WrappingMenuBar *>(window->menuBar())->rows()) {
+        if (row->hasFocus() && row->activeAction())
+            return row->activeAction()->text();
+    }
+    return QString();
+}
+
+// Whether the row draws the title as the style marks a chosen one.
+bool drawnHighlighted(QMenuBar *row, QAction *title)
+{
+    const QImage image = row->grab().toImage();
+    const QRect area = row->actionGeometry(title);
+    const QRgb highlight = row->palette().color(QPalette::Highlight).rgb();
+    int marked = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            marked += image.pixel(x, y) == highlight;
+    }
+    return marked * 3 > area.width() * area.height();
+}
+
+QString openMenu()
+{
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    return menu ? menu->title() : QString();
+}
+
 }
 
 class TestAccessibility : public QObject
@@ -55,6 +119,10 @@ private slots:
     void ghostRowsDescribeTheLettersHeld();
     void newsLineSpeaksItsText();
     void keyboardAlonePlaysAndChallenges();
+    void eachMenuBarIsWholeOnItsOwn();
+    void lettersAreNotTypedWithCommandKeys_data();
+    void lettersAreNotTypedWithCommandKeys();
+    void keyboardReachesEveryMenu();
 
 private:
     std::unique_ptr<ScopedPreferences> preferences;
@@ -156,6 +224,140 @@ void TestAccessibility::keyboardAlonePlaysAndChallenges()
     QTest::keyClick(game->IChallenge, Qt::Key_Space);
     QCOMPARE(game->Banner->text(), QStringLiteral("The word was aardvark"));
     QCOMPARE(game->IChallenge->text(), QStringLiteral("I Challenge!"));
+}
+
+void TestAccessibility::eachMenuBarIsWholeOnItsOwn()
+{
+    Window1 *game = app->window1();
+    QVERIFY(QTest::qWaitForWindowExposed(game));
+    QPointer<Maintenance> words = app->maintenance();
+    verifyMenuBar(game);
+    verifyMenuBar(words);
+
+    QVERIFY(app->WordMaintenanceShowWordMaintenance());
+    QVERIFY(QTest::qWaitForWindowExposed(words));
+    verifyMenuBar(words);
+    verifyMenuBar(game);
+
+    // Once the Word Maintenance window is gone, the game's bar is whole.
+    QVERIFY(words->close());
+    QTRY_VERIFY(!words);
+    verifyMenuBar(game);
+    verifyMenuBar(app->maintenance());
+}
+
+void TestAccessibility::lettersAreNotTypedWithCommandKeys_data()
+{
+    QTest::addColumn<QChar>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("menu");
+
+    // Alt and a menu's letter opens that menu; no other letter with a
+    // command key held is played.
+    QTest::newRow("Alt+C") << QChar('c') << Qt::KeyboardModifiers(Qt::AltModifier) << "&Check for Update";
+    QTest::newRow("Alt+W") << QChar('w') << Qt::KeyboardModifiers(Qt::AltModifier) << "&Word Maintenance";
+    QTest::newRow("Alt+H") << QChar('h') << Qt::KeyboardModifiers(Qt::AltModifier) << "Wraithlex &Help";
+    QTest::newRow("Alt+E") << QChar('e') << Qt::KeyboardModifiers(Qt::AltModifier) << "&Edit";
+    QTest::newRow("Alt+Q") << QChar('q') << Qt::KeyboardModifiers(Qt::AltModifier) << "";
+    QTest::newRow("Meta+Q") << QChar('q') << Qt::KeyboardModifiers(Qt::MetaModifier) << "";
+    QTest::newRow("Ctrl+Alt+Q") << QChar('q') << (Qt::ControlModifier | Qt::AltModifier) << "";
+}
+
+void TestAccessibility::lettersAreNotTypedWithCommandKeys()
+{
+    QFETCH(QChar, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, menu);
+
+    Window1 *game = app->window1();
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    for (QLineEdit *field : {game->YourLetter2, game->YourLetter1}) {
+        field->setFocus();
+        QTest::keyClick(field, key.toLatin1(), modifiers);
+        QCOMPARE(openMenu(), menu);
+        if (QWidget *popup = QApplication::activePopupWidget())
+            QTest::keyClick(popup, Qt::Key_Escape);
+        QVERIFY(field->text().isEmpty());
+        QVERIFY(game->CurrentSpelling->text().isEmpty());
+    }
+    // Typed plainly, the letter is played.
+    game->YourLetter2->setFocus();
+    QTest::keyClick(game->YourLetter2, key.toLatin1());
+    QCOMPARE(game->CurrentSpelling->text(), QString(key));
+}
+
+void TestAccessibility::keyboardReachesEveryMenu()
+{
+    Window1 *game = app->window1();
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    QCOMPARE(QApplication::focusWidget(), game->YourLetter2);
+    const auto key = [](Qt::Key key) {
+        QWidget *target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                            : QApplication::focusWidget();
+        QTest::keyClick(target, key);
+    };
+
+    QTest::keyClick(game->YourLetter2, Qt::Key_F10);
+    QCOMPARE(highlighted(game), QStringLiteral("&Edit"));
+    QMenuBar *firstRow = qobject_cast<WrappingMenuBar *>(game->menuBar())->rows().first();
+    QVERIFY(drawnHighlighted(firstRow, firstRow->actions().first()));
+    QVERIFY(!drawnHighlighted(firstRow, firstRow->actions().last()));
+    // Right goes through all four menus, across both rows, and round again.
+    for (const char *title : {"&Word Maintenance", "&Check for Update", "Wraithlex &Help", "&Edit"}) {
+        key(Qt::Key_Right);
+        QCOMPARE(highlighted(game), QLatin1String(title));
+    }
+    key(Qt::Key_Left);
+    QCOMPARE(highlighted(game), QStringLiteral("Wraithlex &Help"));
+    key(Qt::Key_Left);
+    QCOMPARE(highlighted(game), QStringLiteral("&Check for Update"));
+    QVERIFY(openMenu().isEmpty());
+
+    // Down opens the highlighted menu; with a menu open, Left and Right
+    // open the next one, across the rows too.
+    key(Qt::Key_Down);
+    QCOMPARE(openMenu(), QStringLiteral("&Check for Update"));
+    key(Qt::Key_Right);
+    QCOMPARE(openMenu(), QStringLiteral("Wraithlex &Help"));
+    auto *help = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QCOMPARE(help->activeAction(), help->actions().first());
+    key(Qt::Key_Right);
+    QCOMPARE(openMenu(), QStringLiteral("&Edit"));
+    key(Qt::Key_Left);
+    QCOMPARE(openMenu(), QStringLiteral("Wraithlex &Help"));
+
+    // Escape closes the menu, then gives the focus back.
+    key(Qt::Key_Escape);
+    QVERIFY(openMenu().isEmpty());
+    QCOMPARE(highlighted(game), QStringLiteral("Wraithlex &Help"));
+    key(Qt::Key_Escape);
+    QVERIFY(highlighted(game).isEmpty());
+    QCOMPARE(QApplication::focusWidget(), game->YourLetter2);
+
+    // Alt pressed and released alone does what F10 does, both ways.
+    QTest::keyPress(game->YourLetter2, Qt::Key_Alt);
+    QTest::keyRelease(game->YourLetter2, Qt::Key_Alt);
+    QCOMPARE(highlighted(game), QStringLiteral("&Edit"));
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+    QVERIFY(highlighted(game).isEmpty());
+    QCOMPARE(QApplication::focusWidget(), game->YourLetter2);
+
+    // A command chosen from a menu of the second row leaves the focus where
+    // it was, not on the first row.
+    QTest::keyClick(game->YourLetter2, Qt::Key_F10);
+    key(Qt::Key_Left);
+    key(Qt::Key_Down);
+    QCOMPARE(openMenu(), QStringLiteral("Wraithlex &Help"));
+    QPointer<QWidget> helpWindow;
+    key(Qt::Key_Return);
+    QVERIFY(openMenu().isEmpty());
+    helpWindow = app->help();
+    QVERIFY(helpWindow->isVisible());
+    helpWindow->close();
+    game->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    QCOMPARE(QApplication::focusWidget(), game->YourLetter2);
 }
 
 QTEST_MAIN(TestAccessibility)

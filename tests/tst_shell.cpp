@@ -95,13 +95,13 @@ void TestShell::menusFollowTheDesign_data()
                           << QStringList {"&Undo", "", "Cu&t", "&Copy", "&Paste", "&Delete", "", "Select &All"}
                           << QList<QKeySequence> {QKeySequence::Undo, {}, QKeySequence::Cut, QKeySequence::Copy,
                                                   QKeySequence::Paste, {}, {}, QKeySequence::SelectAll};
-    QTest::newRow("Word Maintenance") << "WordMaintenanceMenu" << "Word Maintenance"
+    QTest::newRow("Word Maintenance") << "WordMaintenanceMenu" << "&Word Maintenance"
                                       << QStringList {"WordMaintenanceShowWordMaintenance"}
                                       << QStringList {"Show Word Maintenance"} << QList<QKeySequence> {{}};
-    QTest::newRow("Check for Update") << "CheckforUpdateMenu" << "Check for Update"
+    QTest::newRow("Check for Update") << "CheckforUpdateMenu" << "&Check for Update"
                                       << QStringList {"CheckforUpdateCheckNow"} << QStringList {"Check Now"}
                                       << QList<QKeySequence> {{}};
-    QTest::newRow("Help") << "HelpMenu" << "Wraithlex Help" << QStringList {"HelpShow", "WraithlexHelpAbout"}
+    QTest::newRow("Help") << "HelpMenu" << "Wraithlex &Help" << QStringList {"HelpShow", "WraithlexHelpAbout"}
                           << QStringList {"Show Help", "About..."} << QList<QKeySequence> {{}, {}};
 }
 
@@ -113,8 +113,14 @@ void TestShell::menusFollowTheDesign()
     QFETCH(QStringList, captions);
     QFETCH(QList<QKeySequence>, shortcuts);
 
+    app->start();
     QMenu *found = app->menu(menu);
     QVERIFY(found);
+    // The Word Maintenance window's bar has the same menus of its own.
+    QMenu *other = app->maintenance()->menuBar()->findChild<QMenu *>(menu);
+    QVERIFY(other && other != found);
+    QCOMPARE(other->title(), menuCaption);
+    QCOMPARE(other->actions().size(), items.size());
     QCOMPARE(found->title(), menuCaption);
     const QList<QAction *> actions = found->actions();
     QCOMPARE(actions.size(), items.size());
@@ -140,16 +146,15 @@ void TestShell::menusFollowTheDesign()
 void TestShell::windowsWithAMenuBarCarryTheProgramsMenus()
 {
     app->start();
-    const QList<QAction *> menus {app->menu(QStringLiteral("EditMenu"))->menuAction(),
-                                  app->menu(QStringLiteral("WordMaintenanceMenu"))->menuAction(),
-                                  app->menu(QStringLiteral("CheckforUpdateMenu"))->menuAction(),
-                                  app->menu(QStringLiteral("HelpMenu"))->menuAction()};
     const QList<std::pair<ContentWindow *, QSize>> windows {{app->window1(), QSize(300, 302)},
                                                             {app->maintenance(), QSize(300, 449)}};
     for (const auto &[window, contentSize] : windows) {
         auto *bar = qobject_cast<WrappingMenuBar *>(window->menuBar());
         QVERIFY(bar);
         QCOMPARE(bar->objectName(), QStringLiteral("MenuBar1"));
+        QList<QAction *> menus;
+        for (const char *name : {"EditMenu", "WordMaintenanceMenu", "CheckforUpdateMenu", "HelpMenu"})
+            menus.append(bar->findChild<QMenu *>(QLatin1String(name))->menuAction());
         QList<QAction *> shown;
         for (QMenuBar *row : bar->rows()) {
             // Every menu is in plain sight: none is pushed into an overflow.
@@ -206,6 +211,7 @@ void TestShell::editCommandsActOnTheFocusedText()
     const bool noSelection = target.endsWith(QLatin1String(", no selection"));
     target = target.section(QLatin1Char(','), 0, 0);
 
+    app->start();
     QWidget host;
     auto *layout = new QVBoxLayout(&host);
     auto *field = new QLineEdit(&host);
@@ -337,6 +343,7 @@ void TestShell::commandShowsOneWindow()
     QFETCH(QString, command);
     QFETCH(QString, title);
     QFETCH(QSize, size);
+    app->start();
     // The window the command shows, found by its title.
     const auto open = [&]() -> QWidget * {
         item(command.toLatin1().constData())->trigger();

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -70,10 +71,37 @@ QLineEdit *makeField(QWidget *parent, const char *name, QRect geometry, int size
     return field;
 }
 
+// A letter field takes what is typed plainly: with Alt, Ctrl or Meta held a
+// key is a command (a menu's mnemonic, a shortcut), never a letter to play.
+// The field's own editing keys still work.
+class PlainTyping : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool commandHeld = key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+        if (!commandHeld || key->text().isEmpty() || !key->text().at(0).isPrint())
+            return false;
+        for (const auto editing : {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut, QKeySequence::Copy,
+                                   QKeySequence::Paste, QKeySequence::SelectAll}) {
+            if (key->matches(editing))
+                return false;
+        }
+        return true;
+    }
+};
+
 // One letter or digit, as the design's mask "A" allows.
 QLineEdit *makeLetterField(QWidget *parent, const char *name, QRect geometry)
 {
     QLineEdit *field = makeField(parent, name, geometry, 20, true);
+    field->installEventFilter(new PlainTyping(field));
     field->setMaxLength(1);
     field->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[A-Za-z0-9]")), field));
