@@ -5,9 +5,12 @@
 #include "ModalDriver.h"
 #include "TestSupport.h"
 
+#include "app/AboutBox.h"
 #include "app/App.h"
 #include "app/Help.h"
 #include "app/WrappingMenuBar.h"
+#include "app/selfTest.h"
+#include "game/FilledRectangle.h"
 #include "game/Module1.h"
 #include "game/Window1.h"
 #include "wordset/Maintenance.h"
@@ -16,8 +19,10 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -76,6 +81,20 @@ void verifyMenuBar(ContentWindow *window)
     }
 }
 
+// Every object a screen reader reaches from the interface, depth first.
+void collectTree(QAccessibleInterface *face, QList<QObject *> &objects, QStringList &invalid)
+{
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface *child = face->child(i);
+        if (!child || !child->isValid()) {
+            invalid.append(face->text(QAccessible::Name) + QLatin1Char('/') + QString::number(i));
+            continue;
+        }
+        objects.append(child->object());
+        collectTree(child, objects, invalid);
+    }
+}
+
 // The menu title the keyboard has highlighted, or empty.
 QString highlighted(ContentWindow *window)
 {
@@ -123,6 +142,9 @@ private slots:
     void lettersAreNotTypedWithCommandKeys_data();
     void lettersAreNotTypedWithCommandKeys();
     void keyboardReachesEveryMenu();
+    void windowsReadAsFramesNamedByTheirTitles();
+    void unseenControlsAreOutOfReach();
+    void listRowIsFocusedOnlyWithTheList();
 
 private:
     std::unique_ptr<ScopedPreferences> preferences;
@@ -358,6 +380,81 @@ void TestAccessibility::keyboardReachesEveryMenu()
     game->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(game));
     QCOMPARE(QApplication::focusWidget(), game->YourLetter2);
+}
+
+void TestAccessibility::windowsReadAsFramesNamedByTheirTitles()
+{
+    QVERIFY(app->HelpShow());
+    QVERIFY(app->WraithlexHelpAbout());
+    QVERIFY(app->CheckforUpdateCheckNow());
+    for (QWidget *window : {static_cast<QWidget *>(app->window1()), static_cast<QWidget *>(app->maintenance()),
+                            static_cast<QWidget *>(app->help()), static_cast<QWidget *>(app->aboutBox()),
+                            static_cast<QWidget *>(app->selfTestWindow())}) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(window);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Window);
+        QCOMPARE(face->text(QAccessible::Name), window->windowTitle());
+    }
+    QCOMPARE(accessible(app->help()->EditField1, QAccessible::Name), QStringLiteral("Help text"));
+}
+
+void TestAccessibility::unseenControlsAreOutOfReach()
+{
+    Window1 *game = app->window1();
+    Maintenance *words = app->maintenance();
+    QList<QWidget *> unseen {game->Test, game->TestString, game->StaticText5, game->StaticText6,
+                             words->DevTest, words->SortTable, words->Wordwell2, words->Count};
+    for (int i = 0; i < 5; ++i)
+        unseen << game->Rectangle1[i] << game->Ghost1[i] << game->Rectangle2[i] << game->Ghost2[i];
+
+    QList<QObject *> reached;
+    QStringList invalid;
+    for (QWidget *window : {static_cast<QWidget *>(game), static_cast<QWidget *>(words)})
+        collectTree(QAccessible::queryAccessibleInterface(window), reached, invalid);
+    QVERIFY2(invalid.isEmpty(), qPrintable(invalid.join(QLatin1String(", "))));
+    QVERIFY(reached.contains(game->YourLetter1));
+    QVERIFY(reached.contains(game->YourLetters));
+    QVERIFY(reached.contains(words->Wordwell));
+    for (QWidget *control : unseen) {
+        QVERIFY2(!reached.contains(control), qPrintable(control->objectName()));
+        // Found any other way, it is no object to read or operate.
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(!face || !face->isValid());
+    }
+
+    // The program itself still uses them: the test field scores a word.
+    game->TestString->setText(QStringLiteral("zebra"));
+    game->Test->click();
+    QCOMPARE(m->PP, 1);
+    QVERIFY(!game->Ghost2[0]->isHidden());
+}
+
+void TestAccessibility::listRowIsFocusedOnlyWithTheList()
+{
+    QVERIFY(app->WordMaintenanceShowWordMaintenance());
+    Maintenance *words = app->maintenance();
+    QVERIFY(QTest::qWaitForWindowActive(words));
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(words->Wordwell)->tableInterface();
+    QVERIFY(table);
+    const auto rowState = [table](int row) { return table->cellAt(row, 0)->state(); };
+
+    words->Wordwell->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(words->Wordwell, Qt::Key_Down);
+    QTest::keyClick(words->Wordwell, Qt::Key_Down);
+    const int row = words->Wordwell->currentIndex().row();
+    QVERIFY(row > 0);
+    QVERIFY(rowState(row).focused);
+
+    QTest::keyClick(words->Wordwell, Qt::Key_Tab);
+    QVERIFY(!words->Wordwell->hasFocus());
+    QVERIFY(!rowState(row).focused);
+    QVERIFY(rowState(row).selected);
+
+    // Back in the list, the same row is current again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QVERIFY(words->Wordwell->hasFocus());
+    QCOMPARE(words->Wordwell->currentIndex().row(), row);
+    QVERIFY(rowState(row).focused);
 }
 
 QTEST_MAIN(TestAccessibility)

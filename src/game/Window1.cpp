@@ -1,5 +1,6 @@
 #include "game/Window1.h"
 
+#include "app/Accessibility.h"
 #include "app/DesignFont.h"
 #include "app/Maker.h"
 #include "game/FilledRectangle.h"
@@ -239,9 +240,18 @@ void Window1::createControls()
     Kagi1->setAccessibleDescription(QStringLiteral("Opens the maker's order page in your web browser"));
     IChallenge->setAccessibleDescription(
         QStringLiteral("Asks the computer for the word it has in mind"));
-    Test->setAccessibleName(QStringLiteral("Developer test"));
-    TestString->setAccessibleName(QStringLiteral("Developer test fragment"));
     describeGhostRows();
+
+    // The developer's controls are for the program alone; the boxes, their
+    // letters and the dots are spoken for by the rows and the letter fields.
+    for (QWidget *unseen : {static_cast<QWidget *>(Test), static_cast<QWidget *>(TestString),
+                            static_cast<QWidget *>(StaticText5), static_cast<QWidget *>(StaticText6)})
+        Accessibility::keepOut(unseen);
+    for (int i = 0; i < 5; ++i) {
+        for (QWidget *box : {static_cast<QWidget *>(Rectangle1[i]), static_cast<QWidget *>(Ghost1[i]),
+                             static_cast<QWidget *>(Rectangle2[i]), static_cast<QWidget *>(Ghost2[i])})
+            Accessibility::keepOut(box);
+    }
 }
 
 void Window1::describeGhostRows()

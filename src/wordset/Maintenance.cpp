@@ -1,5 +1,6 @@
 #include "wordset/Maintenance.h"
 
+#include "app/Accessibility.h"
 #include "app/DesignFont.h"
 #include "app/Platform.h"
 #include "game/Module1.h"
@@ -116,15 +117,18 @@ void Maintenance::createControls()
     ClearTable = makeButton(c, "ClearTable", {97, 373, 104, 20}, QStringLiteral("Clear Table"), bold);
 
     // The program's own controls lie right of the content area: never seen,
-    // and kept out of the keyboard's reach as well.
+    // and kept out of the keyboard's and assistive technology's reach as well.
     for (QWidget *hidden : {static_cast<QWidget *>(Wordwell2), static_cast<QWidget *>(DevTest),
                             static_cast<QWidget *>(SortTable)})
         hidden->setFocusPolicy(Qt::NoFocus);
+    for (QWidget *hidden : {static_cast<QWidget *>(Count), static_cast<QWidget *>(Wordwell2),
+                            static_cast<QWidget *>(DevTest), static_cast<QWidget *>(SortTable)})
+        Accessibility::keepOut(hidden);
 
     // What a screen reader says. The count keeps its number as its name, so
     // that a change is announced; its caption becomes its description.
     Wordwell->setAccessibleName(QStringLiteral("Words"));
-    Wordwell2->setAccessibleName(QStringLiteral("Default words"));
+    Accessibility::markCurrentRowOnlyWithFocus(Wordwell);
     NewWord->setAccessibleName(QStringLiteral("New word"));
     NumWords->setAccessibleDescription(StaticText1->text());
 

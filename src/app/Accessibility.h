@@ -1,0 +1,24 @@
+#pragma once
+
+class QAbstractItemView;
+class QWidget;
+
+// What assistive technology (a screen reader, through the platform's
+// accessibility bus) is given of the program's windows, beyond Qt's own.
+namespace Accessibility {
+
+// A top-level window reads as a frame named by its title.
+void describeWindow(QWidget *window);
+
+// Keeps a control out of what assistive technology sees and can operate:
+// the program's own controls outside the visible area, and decoration that
+// a neighbouring control already speaks for. The program uses the control
+// as before; only the accessibility interface leaves it out.
+void keepOut(QWidget *control);
+
+// Qt reports a list's current row as focused even after the focus has moved
+// on; the list keeps a current row only while it has the focus, and finds
+// it again when the focus comes back. The selection is left alone.
+void markCurrentRowOnlyWithFocus(QAbstractItemView *list);
+
+}
