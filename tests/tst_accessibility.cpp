@@ -12,6 +12,7 @@
 #include "app/selfTest.h"
 #include "game/FilledRectangle.h"
 #include "game/Module1.h"
+#include "game/NewsLine.h"
 #include "game/Window1.h"
 #include "wordset/Maintenance.h"
 
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -136,7 +138,7 @@ private slots:
     void cleanup();
     void everyControlHasAName();
     void ghostRowsDescribeTheLettersHeld();
-    void newsLineSpeaksItsText();
+    void newsAndMovesAreAnnounced();
     void keyboardAlonePlaysAndChallenges();
     void eachMenuBarIsWholeOnItsOwn();
     void lettersAreNotTypedWithCommandKeys_data();
@@ -207,15 +209,55 @@ void TestAccessibility::ghostRowsDescribeTheLettersHeld()
     QCOMPARE(accessible(game->ComputerLetters, QAccessible::Description), QStringLiteral("No letters"));
 }
 
-void TestAccessibility::newsLineSpeaksItsText()
+void TestAccessibility::newsAndMovesAreAnnounced()
 {
-    // A label without a name of its own is read by its text, and Qt
-    // announces each new text as a change of name.
     Window1 *game = app->window1();
-    QVERIFY(game->Banner->accessibleName().isEmpty());
-    QCOMPARE(accessible(game->Banner, QAccessible::Name), QStringLiteral("You go first!"));
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    // What screen readers are told to speak wherever the focus is: each
+    // announcement is a notification of its own that appears in the window
+    // (screen readers speak notifications as they appear).
+    const auto heardSoFar = [game] {
+        QStringList heard;
+        for (QWidget *child : game->content()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(child);
+            if (face->role() == QAccessible::Notification && child->isVisible())
+                heard.append(face->text(QAccessible::Name));
+        }
+        return heard;
+    };
+    QStringList heard;
+    const auto fire = [](QTimer *timer) {
+        QVERIFY(timer->isActive());
+        timer->stop();
+        QMetaObject::invokeMethod(timer, "timeout");
+    };
+
     QTest::keyClick(game->YourLetter2, 'q');
+    heard = heardSoFar();
+    QCOMPARE(heard, QStringList {QStringLiteral("I'm thinking...")});
+    // The news line still reads as its text when the player goes to it.
     QCOMPARE(accessible(game->Banner, QAccessible::Name), QStringLiteral("I'm thinking..."));
+
+    fire(game->Timer2);
+    heard = heardSoFar();
+    const bool before = !game->ComputerLetter1->text().isEmpty();
+    const QString letter = (before ? game->ComputerLetter1 : game->ComputerLetter2)->text();
+    QVERIFY(!letter.isEmpty());
+    QCOMPARE(heard.size(), 2);
+    QCOMPARE(heard.last(), QStringLiteral("Computer adds %1 %2: %3")
+                               .arg(letter.toUpper(), before ? QStringLiteral("before") : QStringLiteral("after"),
+                                    game->CurrentSpelling->text()));
+
+    // The challenge's answer, then the letter it costs.
+    QTest::mouseClick(game->IChallenge, Qt::LeftButton);
+    heard = heardSoFar();
+    QCOMPARE(heard.size(), 3);
+    QCOMPARE(heard.last(), game->Banner->text());
+    const bool caught = game->Timer4->isActive();
+    fire(caught ? game->Timer4 : game->Timer3);
+    heard = heardSoFar();
+    QCOMPARE(heard.size(), 4);
+    QCOMPARE(heard.last(), caught ? QStringLiteral("Computer takes a letter: G") : QStringLiteral("You take a letter: G"));
 }
 
 void TestAccessibility::keyboardAlonePlaysAndChallenges()

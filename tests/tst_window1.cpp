@@ -2,7 +2,9 @@
 
 #include "TestSupport.h"
 
+#include "app/TextFit.h"
 #include "game/Module1.h"
+#include "game/NewsLine.h"
 #include "game/Window1.h"
 #include "wordset/WordSetHost.h"
 
@@ -40,6 +42,8 @@ private slots:
     void initializeStartsANewGame();
     void initializeShufflesTheLetters();
     void supportButtonOpensTheOrderPage();
+    void newsLineShowsEveryTextWhole_data();
+    void newsLineShowsEveryTextWhole();
 
 private:
     Module1 m;
@@ -227,6 +231,58 @@ void TestWindow1::supportButtonOpensTheOrderPage()
     QCOMPARE(catcher.opened.size(), 1);
     QCOMPARE(catcher.opened[0].host(), QStringLiteral("www.wraithlex.example"));
     QCOMPARE(m.WordString, std::string("ca"));
+}
+
+void TestWindow1::newsLineShowsEveryTextWhole_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("whole");
+
+    QTest::newRow("short") << "cat" << true;
+    QTest::newRow("electroencephalograph") << "electroencephalograph" << true;
+    // The longest word of the default set, and longer ones.
+    QTest::newRow("24 letters") << "hydrochlorofluorocarbons" << true;
+    QTest::newRow("32 letters") << "hydrochlorofluorocarbonsabcdefgh" << true;
+    QTest::newRow("45 letters") << "pneumonoultramicroscopicsilicovolcanoconiosis" << false;
+}
+
+void TestWindow1::newsLineShowsEveryTextWhole()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, whole);
+
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QString text = QStringLiteral("The word was ") + word;
+    window->Banner->setText(text);
+    QCOMPARE(window->Banner->text(), text);
+    QCOMPARE(window->Banner->font().pixelSize(), 16);
+    QVERIFY(window->Banner->shownFont().pixelSize() >= TextFit::MinimumPixelSize);
+
+    // The ink lies inside the news line: nothing is cut at either side.
+    const QRect line = window->Banner->geometry();
+    const QImage image = window->content()->grab(line).toImage();
+    int first = image.width();
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) < 96) {
+                first = std::min(first, x);
+                last = x;
+            }
+        }
+    }
+    QVERIFY(first > 0);
+    QVERIFY(last < image.width() - 1);
+
+    if (whole) {
+        QCOMPARE(window->Banner->shownText(), text);
+    } else {
+        // Past the smallest readable size the end is cut, never the start.
+        QCOMPARE(window->Banner->shownFont().pixelSize(), TextFit::MinimumPixelSize);
+        QVERIFY(window->Banner->shownText().startsWith(QStringLiteral("The word was pneumono")));
+        QVERIFY(window->Banner->shownText().endsWith(QChar(0x2026)));
+    }
 }
 
 QTEST_MAIN(TestWindow1)

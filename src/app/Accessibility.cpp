@@ -7,6 +7,7 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QPersistentModelIndex>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
@@ -63,6 +64,19 @@ public:
     {
     }
 };
+
+// An announcement: screen readers speak a notification that appears.
+class NotificationAccessible : public QAccessibleWidget
+{
+public:
+    explicit NotificationAccessible(QWidget *note)
+        : QAccessibleWidget(note, QAccessible::Notification)
+    {
+    }
+};
+
+// How long an announcement stays: ample time for a screen reader to read it.
+constexpr int AnnouncementLifetime = 10000;
 
 // A control kept out: no valid object, so nothing can read or operate it.
 class KeptOutAccessible : public QAccessibleWidget
@@ -149,6 +163,22 @@ void describeWindow(QWidget *window)
     window->setProperty(DescribedWindow, true);
     if (!hasInterface<WindowAccessible>(window))
         replaceInterface(new WindowAccessible(window));
+}
+
+void announce(QWidget *parent, const QString &text)
+{
+    if (!parent || !parent->isVisible() || text.isEmpty())
+        return;
+    // One pixel, drawing nothing and letting clicks through: seen only by
+    // assistive technology.
+    auto *note = new QWidget(parent);
+    note->setObjectName(QStringLiteral("announcement"));
+    note->setAccessibleName(text);
+    note->setAttribute(Qt::WA_TransparentForMouseEvents);
+    note->setGeometry(0, 0, 1, 1);
+    replaceInterface(new NotificationAccessible(note));
+    note->show();
+    QTimer::singleShot(AnnouncementLifetime, note, &QObject::deleteLater);
 }
 
 void keepOut(QWidget *control)

@@ -1,6 +1,7 @@
 #pragma once
 
 class QAbstractItemView;
+class QString;
 class QWidget;
 
 // What assistive technology (a screen reader, through the platform's
@@ -9,6 +10,12 @@ namespace Accessibility {
 
 // A top-level window reads as a frame named by its title.
 void describeWindow(QWidget *window);
+
+// Has screen readers speak the text now, wherever the keyboard focus is:
+// news that appears on a control the player is not on. The text is shown
+// for a while as a notification inside `parent`, an object of its own for
+// each announcement, so that each keeps its words until it has been read.
+void announce(QWidget *parent, const QString &text);
 
 // Keeps a control out of what assistive technology sees and can operate:
 // the program's own controls outside the visible area, and decoration that

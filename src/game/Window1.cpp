@@ -5,6 +5,7 @@
 #include "app/Maker.h"
 #include "game/FilledRectangle.h"
 #include "game/Module1.h"
+#include "game/NewsLine.h"
 #include "wordset/WordSetHost.h"
 
 #include <QApplication>
@@ -175,7 +176,11 @@ void Window1::createControls()
     // Selectable for copying, but not a stop on the way through with Tab.
     CurrentSpelling->setFocusPolicy(Qt::ClickFocus);
 
-    Banner = makeLabel(c, QStringLiteral("Banner"), {20, 72, 260, 25}, QString(), 16);
+    Banner = new NewsLine(c);
+    Banner->setObjectName(QStringLiteral("Banner"));
+    Banner->setGeometry(20, 72, 260, 25);
+    Banner->setFont(DesignFont::arial(16, true));
+    Banner->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     StaticText4 = makeLabel(c, QStringLiteral("StaticText4"), {20, 11, 260, 20}, QStringLiteral("Spelling so far"), 12);
 
     // Each G-H-O-S-T row reads to a screen reader as one control whose
@@ -439,6 +444,11 @@ void Window1::computersLetter(QLineEdit *field, bool before)
         const std::string letter = lowered(field->text());
         m.WordString = before ? letter + m.WordString : m.WordString + letter;
         CurrentSpelling->setText(fromBytes(m.WordString));
+        // The letter appears where the player is not: say it, and where.
+        Accessibility::announce(content(), QStringLiteral("Computer adds %1 %2: %3")
+                                               .arg(field->text().toUpper(),
+                                                    before ? QStringLiteral("before") : QStringLiteral("after"),
+                                                    CurrentSpelling->text()));
     }
     if (!m_wordSetHost.wordSetWindowVisible())
         startTimer(Timer1);
@@ -460,6 +470,8 @@ void Window1::ScoreLetter1()
     if (m.CP >= 1 && m.CP <= 5)
         Ghost1[m.CP - 1]->show();
     describeGhostRows();
+    Accessibility::announce(content(), QStringLiteral("Computer takes a letter: ")
+                                           + ComputerLetters->accessibleDescription());
     setFieldText(ComputerLetter1, QString());
     setFieldText(ComputerLetter2, QString());
     setFieldText(YourLetter1, QString());
@@ -481,6 +493,7 @@ void Window1::ScoreLetter2()
     if (m.PP >= 1 && m.PP <= 5)
         Ghost2[m.PP - 1]->show();
     describeGhostRows();
+    Accessibility::announce(content(), QStringLiteral("You take a letter: ") + YourLetters->accessibleDescription());
     setFieldText(ComputerLetter1, QString());
     setFieldText(ComputerLetter2, QString());
     YourLetter1->setEnabled(true);
