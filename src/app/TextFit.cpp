@@ -2,10 +2,12 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSize>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 
@@ -67,6 +69,16 @@ void fitCaption(QPushButton *button)
         button->setToolTip(caption);
         button->setText(shown);
     }
+}
+
+void fitField(QLineEdit *field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+    field->setFont(fitted(field->font(), QString(), QSize(QWIDGETSIZE_MAX, contents.height())));
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+class QLineEdit;
 class QPushButton;
 class QSize;
 class QString;
@@ -30,5 +31,9 @@ QString elided(const QFont &font, const QString &text, int width);
 // Gives a push button the font its caption fits in. Past the minimum size
 // the caption is cut; its accessible name and tool tip keep it whole.
 void fitCaption(QPushButton *button);
+
+// Gives a text field a font whose line fits the field's height; what is
+// typed scrolls sideways as usual.
+void fitField(QLineEdit *field);
 
 }

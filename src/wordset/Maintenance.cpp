@@ -2,7 +2,9 @@
 
 #include "app/Accessibility.h"
 #include "app/DesignFont.h"
+#include "app/FittedLabel.h"
 #include "app/Platform.h"
+#include "app/TextFit.h"
 #include "game/Module1.h"
 #include "wordset/DefaultWordSet.h"
 #include "wordset/GridLineDelegate.h"
@@ -52,12 +54,14 @@ QPushButton *makeButton(QWidget *parent, const char *name, QRect geometry, const
     button->setGeometry(geometry);
     button->setFont(font);
     button->setAutoDefault(false);
+    // The desktop's font may be larger than the design's boxes allow for.
+    TextFit::fitCaption(button);
     return button;
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text, QFont font)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new FittedLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     label->setFont(font);
@@ -100,6 +104,7 @@ void Maintenance::createControls()
     NewWord->setObjectName(QStringLiteral("NewWord"));
     NewWord->setGeometry(18, 247, 166, 22);
     NewWord->setFont(regular);
+    TextFit::fitField(NewWord);
     Count = makeLabel(c, "Count", {330, 319, 70, 20}, QString(), regular);
     Default = makeButton(c, "Default", {59, 319, 176, 20}, QStringLiteral("Use Default Word Set"), bold);
     m_defaultSet = new WordSetModel(defaultWordList(), this);
