@@ -12,10 +12,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -26,6 +29,60 @@ public:
     WordListPtr wordSet() override { return makeWordList({"cat", "catch"}); }
     bool wordSetWindowVisible() override { return false; }
 };
+
+// Relative luminance, as contrast ratios are measured on screens.
+double luminance(QRgb rgb)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+// The contrast of the text drawn in the area against the area's background
+// (its most frequent colour): the ratio to the pixel that differs most.
+double textContrast(const QImage &image, QRect area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb background = counts.cbegin().key();
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(background))
+            background = it.key();
+    }
+    const double back = luminance(background);
+    double ink = back;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (std::abs(luminance(it.key()) - back) > std::abs(ink - back))
+            ink = luminance(it.key());
+    }
+    return (std::max(ink, back) + 0.05) / (std::min(ink, back) + 0.05);
+}
+
+// The colours a desktop with a dark style gives Qt's Fusion style.
+QPalette darkPalette()
+{
+    QPalette palette;
+    const QColor window(53, 53, 53), base(35, 35, 35), dimmed(127, 127, 127);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::BrightText, Qt::red);
+    palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, dimmed);
+    palette.setColor(QPalette::Disabled, QPalette::Base, window);
+    return palette;
+}
 
 }
 
@@ -42,6 +99,8 @@ private slots:
     void initializeStartsANewGame();
     void initializeShufflesTheLetters();
     void supportButtonOpensTheOrderPage();
+    void textsStayReadableOnLightAndDarkDesktops_data();
+    void textsStayReadableOnLightAndDarkDesktops();
     void newsLineShowsEveryTextWhole_data();
     void newsLineShowsEveryTextWhole();
 
@@ -231,6 +290,48 @@ void TestWindow1::supportButtonOpensTheOrderPage()
     QCOMPARE(catcher.opened.size(), 1);
     QCOMPARE(catcher.opened[0].host(), QStringLiteral("www.wraithlex.example"));
     QCOMPARE(m.WordString, std::string("ca"));
+}
+
+void TestWindow1::textsStayReadableOnLightAndDarkDesktops_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::style()->standardPalette();
+    QTest::newRow("dark") << darkPalette();
+}
+
+void TestWindow1::textsStayReadableOnLightAndDarkDesktops()
+{
+    QFETCH(QPalette, palette);
+    const QPalette desktop = QApplication::palette();
+    const auto restore = qScopeGuard([desktop] { QApplication::setPalette(desktop); });
+    QApplication::setPalette(palette);
+    window = std::make_unique<Window1>(m, words);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    // Each side holds a G; the computer's letter stands in its greyed field.
+    m.CP = 1;
+    window->ScoreLetter1();
+    m.PP = 1;
+    window->ScoreLetter2();
+    {
+        const QSignalBlocker quiet(window->ComputerLetter2);
+        window->ComputerLetter2->setText(QStringLiteral("n"));
+    }
+    window->CurrentSpelling->setText(QStringLiteral("cat"));
+    window->Banner->setText(QStringLiteral("Your Turn"));
+    const QImage image = window->content()->grab().toImage();
+
+    const QList<std::pair<QWidget *, int>> texts {
+        {window->Ghost1[0], 2}, {window->Ghost2[0], 2}, {window->ComputerLetter2, 3},
+        {window->CurrentSpelling, 3}, {window->Banner, 0}, {window->StaticText2, 0}};
+    for (const auto &[text, border] : texts) {
+        const QRect inside = text->geometry().adjusted(border, border, -border, -border);
+        const double contrast = textContrast(image, inside);
+        QVERIFY2(contrast >= 4.5, qPrintable(text->objectName() + QLatin1String(": ") + QString::number(contrast)));
+    }
+    // The letters on their white boxes are black, as designed.
+    QCOMPARE(window->Ghost2[0]->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 void TestWindow1::newsLineShowsEveryTextWhole_data()

@@ -46,6 +46,15 @@ QLabel *makeLabel(QWidget *parent, const QString &name, QRect geometry, const QS
     return label;
 }
 
+// A letter drawn on a white box is black, whatever the desktop's colours.
+void inkOnWhite(QLabel *label)
+{
+    QPalette palette = label->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+}
+
 QFrame *makeSeparator(QWidget *parent, const char *name, QRect geometry, QFrame::Shape shape)
 {
     auto *line = new QFrame(parent);
@@ -63,10 +72,11 @@ QLineEdit *makeField(QWidget *parent, const char *name, QRect geometry, int size
     field->setGeometry(geometry);
     field->setFont(DesignFont::arial(size, bold));
     field->setAlignment(Qt::AlignCenter);
-    // White while usable; a disabled field keeps the platform's greyed look.
+    // Black on white while usable, black on grey when disabled (the
+    // computer's letter shows there), on light and dark desktops alike.
     QPalette palette = field->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Base, Qt::white);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, group == QPalette::Disabled ? QColor(0xe2, 0xe2, 0xe2) : Qt::white);
         palette.setColor(group, QPalette::Text, Qt::black);
     }
     field->setPalette(palette);
@@ -193,6 +203,7 @@ void Window1::createControls()
         Rectangle1[i]->setObjectName(QStringLiteral("Rectangle1_%1").arg(i));
         Rectangle1[i]->setGeometry(box);
         Ghost1[i] = makeLabel(c, QStringLiteral("Ghost1_%1").arg(i), box, QString(QLatin1Char(GhostLetters[i])), 12);
+        inkOnWhite(Ghost1[i]);
     }
     for (int i = 0; i < 5; ++i) {
         const QRect box(173 + 20 * i, 151, 20, 20);
@@ -200,6 +211,7 @@ void Window1::createControls()
         Rectangle2[i]->setObjectName(QStringLiteral("Rectangle2_%1").arg(i));
         Rectangle2[i]->setGeometry(box);
         Ghost2[i] = makeLabel(c, QStringLiteral("Ghost2_%1").arg(i), box, QString(QLatin1Char(GhostLetters[i])), 12);
+        inkOnWhite(Ghost2[i]);
     }
 
     MyTurn = makeLabel(c, QStringLiteral("MyTurn"), {25, 231, 100, 20}, QStringLiteral("My Turn"), 12);
