@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include "app/TextFit.h"
+#include "game/FilledRectangle.h"
 #include "game/Module1.h"
 #include "game/NewsLine.h"
 #include "game/Window1.h"
@@ -101,6 +102,8 @@ private slots:
     void supportButtonOpensTheOrderPage();
     void textsStayReadableOnLightAndDarkDesktops_data();
     void textsStayReadableOnLightAndDarkDesktops();
+    void boxBordersAreWholeAtEveryScale_data();
+    void boxBordersAreWholeAtEveryScale();
     void newsLineShowsEveryTextWhole_data();
     void newsLineShowsEveryTextWhole();
 
@@ -332,6 +335,56 @@ void TestWindow1::textsStayReadableOnLightAndDarkDesktops()
     }
     // The letters on their white boxes are black, as designed.
     QCOMPARE(window->Ghost2[0]->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+void TestWindow1::boxBordersAreWholeAtEveryScale_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    for (qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0})
+        QTest::addRow("%g", ratio) << ratio;
+}
+
+void TestWindow1::boxBordersAreWholeAtEveryScale()
+{
+    QFETCH(qreal, ratio);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // The content drawn as a screen with that many device pixels to a
+    // pixel draws it.
+    QWidget *content = window->content();
+    QImage image((QSizeF(content->size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::gray);
+    content->render(&image);
+
+    const auto dark = [&image](int x, int y) { return qGray(image.pixel(x, y)) < 64; };
+    const auto device = [ratio](int logical) { return int(std::floor(logical * ratio)); };
+    for (const auto *row : {&window->Rectangle1, &window->Rectangle2}) {
+        for (FilledRectangle *box : *row) {
+            const QRect r = box->geometry();
+            const int midX = device(r.center().x());
+            const int midY = device(r.center().y());
+            // A dark pixel on each side, within the box's first and last
+            // pixel; white inside.
+            const auto darkAcross = [&](int from, int to, auto at) {
+                for (int i = from; i <= to; ++i) {
+                    if (at(i))
+                        return true;
+                }
+                return false;
+            };
+            const QString name = box->objectName();
+            QVERIFY2(darkAcross(device(r.top()), device(r.top() + 1), [&](int y) { return dark(midX, y); }),
+                     qPrintable(name + QLatin1String(" top")));
+            QVERIFY2(darkAcross(device(r.bottom()), device(r.bottom() + 1) - 1, [&](int y) { return dark(midX, y); }),
+                     qPrintable(name + QLatin1String(" bottom")));
+            QVERIFY2(darkAcross(device(r.left()), device(r.left() + 1), [&](int x) { return dark(x, midY); }),
+                     qPrintable(name + QLatin1String(" left")));
+            QVERIFY2(darkAcross(device(r.right()), device(r.right() + 1) - 1, [&](int x) { return dark(x, midY); }),
+                     qPrintable(name + QLatin1String(" right")));
+            QCOMPARE(image.pixel(midX, midY), qRgb(255, 255, 255));
+        }
+    }
 }
 
 void TestWindow1::newsLineShowsEveryTextWhole_data()
