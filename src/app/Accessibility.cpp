@@ -110,7 +110,6 @@ class CurrentRowKeeper : public QObject
 public:
     explicit CurrentRowKeeper(QAbstractItemView *list)
         : QObject(list)
-        , m_list(list)
     {
         list->installEventFilter(this);
     }
@@ -118,8 +117,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        QItemSelectionModel *selection = m_list->selectionModel();
-        if (watched != m_list || !selection)
+        // Not a list any more while it is being destroyed (it still loses
+        // the focus then).
+        auto *list = qobject_cast<QAbstractItemView *>(watched);
+        QItemSelectionModel *selection = list ? list->selectionModel() : nullptr;
+        if (!selection)
             return false;
         if (event->type() == QEvent::FocusOut) {
             m_current = selection->currentIndex();
@@ -134,7 +136,6 @@ protected:
     }
 
 private:
-    QAbstractItemView *m_list = nullptr;
     QPersistentModelIndex m_current;
 };
 
