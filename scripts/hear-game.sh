@@ -11,8 +11,8 @@ cd "$(dirname "$0")/.."
 
 if [ "${1:-}" != "--inner" ]; then
     source scripts/deps.sh
-    ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth dbus at-spi2-core openbox xdotool orca \
-        speech-dispatcher speech-dispatcher-espeak-ng libao-common
+    ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth dbus-daemon at-spi2-core openbox xdotool \
+        libglib2.0-bin orca speech-dispatcher speech-dispatcher-espeak-ng libao-common
     build_preset release >/dev/null
     # A throwaway home: the player's own words and Orca settings stay as
     # they are.
