@@ -407,6 +407,18 @@ void TestAccessibility::keyboardReachesEveryMenu()
     QVERIFY(highlighted(game).isEmpty());
     QCOMPARE(QApplication::focusWidget(), game->YourLetter2);
 
+    // The computer's move takes the focus from the controls, not from a
+    // player in the menus.
+    QTest::keyClick(game->YourLetter2, 'q');
+    QTest::keyClick(game->YourLetter2, Qt::Key_F10);
+    key(Qt::Key_Right);
+    QVERIFY(game->Timer2->isActive());
+    game->Timer2->stop();
+    QMetaObject::invokeMethod(game->Timer2, "timeout");
+    QCOMPARE(highlighted(game), QStringLiteral("&Word Maintenance"));
+    key(Qt::Key_Escape);
+    game->Initialize();
+
     // A command chosen from a menu of the second row leaves the focus where
     // it was, not on the first row.
     QTest::keyClick(game->YourLetter2, Qt::Key_F10);

@@ -410,7 +410,8 @@ void Window1::Timer2_Action()
     MyTurn->show();
     MyTurn->repaint();
     Banner->clear();
-    if (QWidget *focused = focusWidget())
+    // The controls lose the focus; a player browsing the menus stays there.
+    if (QWidget *focused = focusWidget(); focused && content()->isAncestorOf(focused))
         focused->clearFocus();
     repaint();
     m_player.CheckValidity1();
