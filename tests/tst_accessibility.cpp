@@ -144,6 +144,7 @@ private slots:
     void lettersAreNotTypedWithCommandKeys_data();
     void lettersAreNotTypedWithCommandKeys();
     void keyboardReachesEveryMenu();
+    void computersMoveLeavesThePlayerInTheMenus();
     void windowsReadAsFramesNamedByTheirTitles();
     void unseenControlsAreOutOfReach();
     void listRowIsFocusedOnlyWithTheList();
@@ -407,18 +408,6 @@ void TestAccessibility::keyboardReachesEveryMenu()
     QVERIFY(highlighted(game).isEmpty());
     QCOMPARE(QApplication::focusWidget(), game->YourLetter2);
 
-    // The computer's move takes the focus from the controls, not from a
-    // player in the menus.
-    QTest::keyClick(game->YourLetter2, 'q');
-    QTest::keyClick(game->YourLetter2, Qt::Key_F10);
-    key(Qt::Key_Right);
-    QVERIFY(game->Timer2->isActive());
-    game->Timer2->stop();
-    QMetaObject::invokeMethod(game->Timer2, "timeout");
-    QCOMPARE(highlighted(game), QStringLiteral("&Word Maintenance"));
-    key(Qt::Key_Escape);
-    game->Initialize();
-
     // A command chosen from a menu of the second row leaves the focus where
     // it was, not on the first row.
     QTest::keyClick(game->YourLetter2, Qt::Key_F10);
@@ -434,6 +423,23 @@ void TestAccessibility::keyboardReachesEveryMenu()
     game->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(game));
     QCOMPARE(QApplication::focusWidget(), game->YourLetter2);
+}
+
+void TestAccessibility::computersMoveLeavesThePlayerInTheMenus()
+{
+    // The computer's move takes the focus from the controls, not from a
+    // player browsing the menus meanwhile.
+    Window1 *game = app->window1();
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    QTest::keyClick(game->YourLetter2, 'q');
+    QCOMPARE(QApplication::focusWidget(), game->YourLetter2);
+    QTest::keyClick(game->YourLetter2, Qt::Key_F10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QVERIFY(game->Timer2->isActive());
+    game->Timer2->stop();
+    QMetaObject::invokeMethod(game->Timer2, "timeout");
+    QVERIFY(!game->CurrentSpelling->text().isEmpty());
+    QCOMPARE(highlighted(game), QStringLiteral("&Word Maintenance"));
 }
 
 void TestAccessibility::windowsReadAsFramesNamedByTheirTitles()
