@@ -5,8 +5,14 @@
 #include "ModalDriver.h"
 #include "TestSupport.h"
 
+#include "app/AboutBox.h"
 #include "app/App.h"
+#include "app/Help.h"
+#include "app/WrappingMenuBar.h"
+#include "app/selfTest.h"
+#include "game/FilledRectangle.h"
 #include "game/Module1.h"
+#include "game/NewsLine.h"
 #include "game/Window1.h"
 #include "wordset/Maintenance.h"
 
@@ -14,8 +20,13 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -42,6 +53,80 @@ QList<QWidget *> reachableControls(ContentWindow *window)
     return controls;
 }
 
+// Every title and item of a window's menu bar as a screen reader finds it:
+// a valid object under its own row, inside that row, showing with it.
+void verifyMenuBar(ContentWindow *window)
+{
+    auto *bar = qobject_cast<WrappingMenuBar *>(window->menuBar());
+    QVERIFY(bar);
+    for (QMenuBar *row : bar->rows()) {
+        QAccessibleInterface *rowFace = QAccessible::queryAccessibleInterface(row);
+        QVERIFY(rowFace && rowFace->isValid());
+        QCOMPARE(rowFace->childCount(), row->actions().size());
+        for (int i = 0; i < rowFace->childCount(); ++i) {
+            QAccessibleInterface *title = rowFace->child(i);
+            QVERIFY(title && title->isValid());
+            QCOMPARE(title->parent(), rowFace);
+            QCOMPARE(title->object(), row->actions().at(i));
+            QCOMPARE(title->state().invisible, !window->isVisible());
+            if (window->isVisible())
+                QVERIFY2(rowFace->rect().contains(title->rect()), qPrintable(title->text(QAccessible::Name)));
+            QAccessibleInterface *popup = title->childCount() == 1 ? title->child(0) : nullptr;
+            QVERIFY(popup && popup->isValid());
+            QCOMPARE(popup->object(), row->actions().at(i)->menu());
+            for (int j = 0; j < popup->childCount(); ++j) {
+                QAccessibleInterface *item = popup->child(j);
+                QVERIFY(item && item->isValid());
+                QCOMPARE(item->parent(), popup);
+            }
+        }
+    }
+}
+
+// Every object a screen reader reaches from the interface, depth first.
+void collectTree(QAccessibleInterface *face, QList<QObject *> &objects, QStringList &invalid)
+{
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface *child = face->child(i);
+        if (!child || !child->isValid()) {
+            invalid.append(face->text(QAccessible::Name) + QLatin1Char('/') + QString::number(i));
+            continue;
+        }
+        objects.append(child->object());
+        collectTree(child, objects, invalid);
+    }
+}
+
+// The menu title the keyboard has highlighted, or empty.
+QString highlighted(ContentWindow *window)
+{
+    for (QMenuBar *row : qobject_cast<WrappingMenuBar *>(window->menuBar())->rows()) {
+        if (row->hasFocus() && row->activeAction())
+            return row->activeAction()->text();
+    }
+    return QString();
+}
+
+// Whether the row draws the title as the style marks a chosen one.
+bool drawnHighlighted(QMenuBar *row, QAction *title)
+{
+    const QImage image = row->grab().toImage();
+    const QRect area = row->actionGeometry(title);
+    const QRgb highlight = row->palette().color(QPalette::Highlight).rgb();
+    int marked = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            marked += image.pixel(x, y) == highlight;
+    }
+    return marked * 3 > area.width() * area.height();
+}
+
+QString openMenu()
+{
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    return menu ? menu->title() : QString();
+}
+
 }
 
 class TestAccessibility : public QObject
@@ -53,8 +138,16 @@ private slots:
     void cleanup();
     void everyControlHasAName();
     void ghostRowsDescribeTheLettersHeld();
-    void newsLineSpeaksItsText();
+    void newsAndMovesAreAnnounced();
     void keyboardAlonePlaysAndChallenges();
+    void eachMenuBarIsWholeOnItsOwn();
+    void lettersAreNotTypedWithCommandKeys_data();
+    void lettersAreNotTypedWithCommandKeys();
+    void keyboardReachesEveryMenu();
+    void computersMoveLeavesThePlayerInTheMenus();
+    void windowsReadAsFramesNamedByTheirTitles();
+    void unseenControlsAreOutOfReach();
+    void listRowIsFocusedOnlyWithTheList();
 
 private:
     std::unique_ptr<ScopedPreferences> preferences;
@@ -117,15 +210,55 @@ void TestAccessibility::ghostRowsDescribeTheLettersHeld()
     QCOMPARE(accessible(game->ComputerLetters, QAccessible::Description), QStringLiteral("No letters"));
 }
 
-void TestAccessibility::newsLineSpeaksItsText()
+void TestAccessibility::newsAndMovesAreAnnounced()
 {
-    // A label without a name of its own is read by its text, and Qt
-    // announces each new text as a change of name.
     Window1 *game = app->window1();
-    QVERIFY(game->Banner->accessibleName().isEmpty());
-    QCOMPARE(accessible(game->Banner, QAccessible::Name), QStringLiteral("You go first!"));
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    // What screen readers are told to speak wherever the focus is: each
+    // announcement is a notification of its own that appears in the window
+    // (screen readers speak notifications as they appear).
+    const auto heardSoFar = [game] {
+        QStringList heard;
+        for (QWidget *child : game->content()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(child);
+            if (face->role() == QAccessible::Notification && child->isVisible())
+                heard.append(face->text(QAccessible::Name));
+        }
+        return heard;
+    };
+    QStringList heard;
+    const auto fire = [](QTimer *timer) {
+        QVERIFY(timer->isActive());
+        timer->stop();
+        QMetaObject::invokeMethod(timer, "timeout");
+    };
+
     QTest::keyClick(game->YourLetter2, 'q');
+    heard = heardSoFar();
+    QCOMPARE(heard, QStringList {QStringLiteral("I'm thinking...")});
+    // The news line still reads as its text when the player goes to it.
     QCOMPARE(accessible(game->Banner, QAccessible::Name), QStringLiteral("I'm thinking..."));
+
+    fire(game->Timer2);
+    heard = heardSoFar();
+    const bool before = !game->ComputerLetter1->text().isEmpty();
+    const QString letter = (before ? game->ComputerLetter1 : game->ComputerLetter2)->text();
+    QVERIFY(!letter.isEmpty());
+    QCOMPARE(heard.size(), 2);
+    QCOMPARE(heard.last(), QStringLiteral("Computer adds %1 %2: %3")
+                               .arg(letter.toUpper(), before ? QStringLiteral("before") : QStringLiteral("after"),
+                                    game->CurrentSpelling->text()));
+
+    // The challenge's answer, then the letter it costs.
+    QTest::mouseClick(game->IChallenge, Qt::LeftButton);
+    heard = heardSoFar();
+    QCOMPARE(heard.size(), 3);
+    QCOMPARE(heard.last(), game->Banner->text());
+    const bool caught = game->Timer4->isActive();
+    fire(caught ? game->Timer4 : game->Timer3);
+    heard = heardSoFar();
+    QCOMPARE(heard.size(), 4);
+    QCOMPARE(heard.last(), caught ? QStringLiteral("Computer takes a letter: G") : QStringLiteral("You take a letter: G"));
 }
 
 void TestAccessibility::keyboardAlonePlaysAndChallenges()
@@ -156,6 +289,232 @@ void TestAccessibility::keyboardAlonePlaysAndChallenges()
     QTest::keyClick(game->IChallenge, Qt::Key_Space);
     QCOMPARE(game->Banner->text(), QStringLiteral("The word was aardvark"));
     QCOMPARE(game->IChallenge->text(), QStringLiteral("I Challenge!"));
+}
+
+void TestAccessibility::eachMenuBarIsWholeOnItsOwn()
+{
+    Window1 *game = app->window1();
+    QVERIFY(QTest::qWaitForWindowExposed(game));
+    QPointer<Maintenance> words = app->maintenance();
+    verifyMenuBar(game);
+    verifyMenuBar(words);
+
+    QVERIFY(app->WordMaintenanceShowWordMaintenance());
+    QVERIFY(QTest::qWaitForWindowExposed(words));
+    verifyMenuBar(words);
+    verifyMenuBar(game);
+
+    // Once the Word Maintenance window is gone, the game's bar is whole.
+    QVERIFY(words->close());
+    QTRY_VERIFY(!words);
+    verifyMenuBar(game);
+    verifyMenuBar(app->maintenance());
+}
+
+void TestAccessibility::lettersAreNotTypedWithCommandKeys_data()
+{
+    QTest::addColumn<QChar>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("menu");
+
+    // Alt and a menu's letter opens that menu; no other letter with a
+    // command key held is played.
+    QTest::newRow("Alt+C") << QChar('c') << Qt::KeyboardModifiers(Qt::AltModifier) << "&Check for Update";
+    QTest::newRow("Alt+W") << QChar('w') << Qt::KeyboardModifiers(Qt::AltModifier) << "&Word Maintenance";
+    QTest::newRow("Alt+H") << QChar('h') << Qt::KeyboardModifiers(Qt::AltModifier) << "Wraithlex &Help";
+    QTest::newRow("Alt+E") << QChar('e') << Qt::KeyboardModifiers(Qt::AltModifier) << "&Edit";
+    QTest::newRow("Alt+Q") << QChar('q') << Qt::KeyboardModifiers(Qt::AltModifier) << "";
+    QTest::newRow("Meta+Q") << QChar('q') << Qt::KeyboardModifiers(Qt::MetaModifier) << "";
+    QTest::newRow("Ctrl+Alt+Q") << QChar('q') << (Qt::ControlModifier | Qt::AltModifier) << "";
+}
+
+void TestAccessibility::lettersAreNotTypedWithCommandKeys()
+{
+    QFETCH(QChar, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, menu);
+
+    Window1 *game = app->window1();
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    for (QLineEdit *field : {game->YourLetter2, game->YourLetter1}) {
+        field->setFocus();
+        QTest::keyClick(field, key.toLatin1(), modifiers);
+        QCOMPARE(openMenu(), menu);
+        if (QWidget *popup = QApplication::activePopupWidget())
+            QTest::keyClick(popup, Qt::Key_Escape);
+        QVERIFY(field->text().isEmpty());
+        QVERIFY(game->CurrentSpelling->text().isEmpty());
+    }
+    // Typed plainly, the letter is played.
+    game->YourLetter2->setFocus();
+    QTest::keyClick(game->YourLetter2, key.toLatin1());
+    QCOMPARE(game->CurrentSpelling->text(), QString(key));
+}
+
+void TestAccessibility::keyboardReachesEveryMenu()
+{
+    Window1 *game = app->window1();
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    QCOMPARE(QApplication::focusWidget(), game->YourLetter2);
+    const auto key = [](Qt::Key key) {
+        QWidget *target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                            : QApplication::focusWidget();
+        QTest::keyClick(target, key);
+    };
+
+    QTest::keyClick(game->YourLetter2, Qt::Key_F10);
+    QCOMPARE(highlighted(game), QStringLiteral("&Edit"));
+    QMenuBar *firstRow = qobject_cast<WrappingMenuBar *>(game->menuBar())->rows().first();
+    QVERIFY(drawnHighlighted(firstRow, firstRow->actions().first()));
+    QVERIFY(!drawnHighlighted(firstRow, firstRow->actions().last()));
+    // Right goes through all four menus, across both rows, and round again.
+    for (const char *title : {"&Word Maintenance", "&Check for Update", "Wraithlex &Help", "&Edit"}) {
+        key(Qt::Key_Right);
+        QCOMPARE(highlighted(game), QLatin1String(title));
+    }
+    key(Qt::Key_Left);
+    QCOMPARE(highlighted(game), QStringLiteral("Wraithlex &Help"));
+    key(Qt::Key_Left);
+    QCOMPARE(highlighted(game), QStringLiteral("&Check for Update"));
+    QVERIFY(openMenu().isEmpty());
+
+    // Down opens the highlighted menu; with a menu open, Left and Right
+    // open the next one, across the rows too.
+    key(Qt::Key_Down);
+    QCOMPARE(openMenu(), QStringLiteral("&Check for Update"));
+    key(Qt::Key_Right);
+    QCOMPARE(openMenu(), QStringLiteral("Wraithlex &Help"));
+    auto *help = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QCOMPARE(help->activeAction(), help->actions().first());
+    key(Qt::Key_Right);
+    QCOMPARE(openMenu(), QStringLiteral("&Edit"));
+    key(Qt::Key_Left);
+    QCOMPARE(openMenu(), QStringLiteral("Wraithlex &Help"));
+
+    // Escape closes the menu, then gives the focus back.
+    key(Qt::Key_Escape);
+    QVERIFY(openMenu().isEmpty());
+    QCOMPARE(highlighted(game), QStringLiteral("Wraithlex &Help"));
+    key(Qt::Key_Escape);
+    QVERIFY(highlighted(game).isEmpty());
+    QCOMPARE(QApplication::focusWidget(), game->YourLetter2);
+
+    // Alt pressed and released alone does what F10 does, both ways.
+    QTest::keyPress(game->YourLetter2, Qt::Key_Alt);
+    QTest::keyRelease(game->YourLetter2, Qt::Key_Alt);
+    QCOMPARE(highlighted(game), QStringLiteral("&Edit"));
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+    QVERIFY(highlighted(game).isEmpty());
+    QCOMPARE(QApplication::focusWidget(), game->YourLetter2);
+
+    // A command chosen from a menu of the second row leaves the focus where
+    // it was, not on the first row.
+    QTest::keyClick(game->YourLetter2, Qt::Key_F10);
+    key(Qt::Key_Left);
+    key(Qt::Key_Down);
+    QCOMPARE(openMenu(), QStringLiteral("Wraithlex &Help"));
+    QPointer<QWidget> helpWindow;
+    key(Qt::Key_Return);
+    QVERIFY(openMenu().isEmpty());
+    helpWindow = app->help();
+    QVERIFY(helpWindow->isVisible());
+    helpWindow->close();
+    game->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    QCOMPARE(QApplication::focusWidget(), game->YourLetter2);
+}
+
+void TestAccessibility::computersMoveLeavesThePlayerInTheMenus()
+{
+    // The computer's move takes the focus from the controls, not from a
+    // player browsing the menus meanwhile.
+    Window1 *game = app->window1();
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    QTest::keyClick(game->YourLetter2, 'q');
+    QCOMPARE(QApplication::focusWidget(), game->YourLetter2);
+    QTest::keyClick(game->YourLetter2, Qt::Key_F10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QVERIFY(game->Timer2->isActive());
+    game->Timer2->stop();
+    QMetaObject::invokeMethod(game->Timer2, "timeout");
+    QVERIFY(!game->CurrentSpelling->text().isEmpty());
+    QCOMPARE(highlighted(game), QStringLiteral("&Word Maintenance"));
+}
+
+void TestAccessibility::windowsReadAsFramesNamedByTheirTitles()
+{
+    QVERIFY(app->HelpShow());
+    QVERIFY(app->WraithlexHelpAbout());
+    QVERIFY(app->CheckforUpdateCheckNow());
+    for (QWidget *window : {static_cast<QWidget *>(app->window1()), static_cast<QWidget *>(app->maintenance()),
+                            static_cast<QWidget *>(app->help()), static_cast<QWidget *>(app->aboutBox()),
+                            static_cast<QWidget *>(app->selfTestWindow())}) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(window);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Window);
+        QCOMPARE(face->text(QAccessible::Name), window->windowTitle());
+    }
+    QCOMPARE(accessible(app->help()->EditField1, QAccessible::Name), QStringLiteral("Help text"));
+}
+
+void TestAccessibility::unseenControlsAreOutOfReach()
+{
+    Window1 *game = app->window1();
+    Maintenance *words = app->maintenance();
+    QList<QWidget *> unseen {game->Test, game->TestString, game->StaticText5, game->StaticText6,
+                             words->DevTest, words->SortTable, words->Wordwell2, words->Count};
+    for (int i = 0; i < 5; ++i)
+        unseen << game->Rectangle1[i] << game->Ghost1[i] << game->Rectangle2[i] << game->Ghost2[i];
+
+    QList<QObject *> reached;
+    QStringList invalid;
+    for (QWidget *window : {static_cast<QWidget *>(game), static_cast<QWidget *>(words)})
+        collectTree(QAccessible::queryAccessibleInterface(window), reached, invalid);
+    QVERIFY2(invalid.isEmpty(), qPrintable(invalid.join(QLatin1String(", "))));
+    QVERIFY(reached.contains(game->YourLetter1));
+    QVERIFY(reached.contains(game->YourLetters));
+    QVERIFY(reached.contains(words->Wordwell));
+    for (QWidget *control : unseen) {
+        QVERIFY2(!reached.contains(control), qPrintable(control->objectName()));
+        // Found any other way, it is no object to read or operate.
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(!face || !face->isValid());
+    }
+
+    // The program itself still uses them: the test field scores a word.
+    game->TestString->setText(QStringLiteral("zebra"));
+    game->Test->click();
+    QCOMPARE(m->PP, 1);
+    QVERIFY(!game->Ghost2[0]->isHidden());
+}
+
+void TestAccessibility::listRowIsFocusedOnlyWithTheList()
+{
+    QVERIFY(app->WordMaintenanceShowWordMaintenance());
+    Maintenance *words = app->maintenance();
+    QVERIFY(QTest::qWaitForWindowActive(words));
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(words->Wordwell)->tableInterface();
+    QVERIFY(table);
+    const auto rowState = [table](int row) { return table->cellAt(row, 0)->state(); };
+
+    words->Wordwell->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(words->Wordwell, Qt::Key_Down);
+    QTest::keyClick(words->Wordwell, Qt::Key_Down);
+    const int row = words->Wordwell->currentIndex().row();
+    QVERIFY(row > 0);
+    QVERIFY(rowState(row).focused);
+
+    QTest::keyClick(words->Wordwell, Qt::Key_Tab);
+    QVERIFY(!words->Wordwell->hasFocus());
+    QVERIFY(!rowState(row).focused);
+    QVERIFY(rowState(row).selected);
+
+    // Back in the list, the same row is current again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QVERIFY(words->Wordwell->hasFocus());
+    QCOMPARE(words->Wordwell->currentIndex().row(), row);
+    QVERIFY(rowState(row).focused);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/Version.h"
 #include "game/Module1.h"
+#include "game/NewsLine.h"
 #include "game/Window1.h"
 #include "wordset/Maintenance.h"
 #include "wordset/WordFile.h"

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "game/Module1.h"
+#include "game/NewsLine.h"
 #include "game/Window1.h"
 #include "wordset/WordSetHost.h"
 

@@ -5,6 +5,7 @@
 
 #include "app/AboutBox.h"
 #include "app/App.h"
+#include "app/FittedLabel.h"
 #include "app/Help.h"
 #include "app/Maker.h"
 #include "app/Version.h"
@@ -24,6 +25,10 @@
 #include "app/WrappingMenuBar.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -51,6 +56,8 @@ private slots:
     void versionLabelsShowTheRunningVersion();
     void aboutButtonsOpenLinksAndStay();
     void helpTextIsRestoredInAFreshWindow();
+    void captionsFitLargerDesktopFonts_data();
+    void captionsFitLargerDesktopFonts();
 
 private:
     QAction *item(const char *name) { return app->menuItem(QLatin1String(name)); }
@@ -95,13 +102,13 @@ void TestShell::menusFollowTheDesign_data()
                           << QStringList {"&Undo", "", "Cu&t", "&Copy", "&Paste", "&Delete", "", "Select &All"}
                           << QList<QKeySequence> {QKeySequence::Undo, {}, QKeySequence::Cut, QKeySequence::Copy,
                                                   QKeySequence::Paste, {}, {}, QKeySequence::SelectAll};
-    QTest::newRow("Word Maintenance") << "WordMaintenanceMenu" << "Word Maintenance"
+    QTest::newRow("Word Maintenance") << "WordMaintenanceMenu" << "&Word Maintenance"
                                       << QStringList {"WordMaintenanceShowWordMaintenance"}
                                       << QStringList {"Show Word Maintenance"} << QList<QKeySequence> {{}};
-    QTest::newRow("Check for Update") << "CheckforUpdateMenu" << "Check for Update"
+    QTest::newRow("Check for Update") << "CheckforUpdateMenu" << "&Check for Update"
                                       << QStringList {"CheckforUpdateCheckNow"} << QStringList {"Check Now"}
                                       << QList<QKeySequence> {{}};
-    QTest::newRow("Help") << "HelpMenu" << "Wraithlex Help" << QStringList {"HelpShow", "WraithlexHelpAbout"}
+    QTest::newRow("Help") << "HelpMenu" << "Wraithlex &Help" << QStringList {"HelpShow", "WraithlexHelpAbout"}
                           << QStringList {"Show Help", "About..."} << QList<QKeySequence> {{}, {}};
 }
 
@@ -113,8 +120,14 @@ void TestShell::menusFollowTheDesign()
     QFETCH(QStringList, captions);
     QFETCH(QList<QKeySequence>, shortcuts);
 
+    app->start();
     QMenu *found = app->menu(menu);
     QVERIFY(found);
+    // The Word Maintenance window's bar has the same menus of its own.
+    QMenu *other = app->maintenance()->menuBar()->findChild<QMenu *>(menu);
+    QVERIFY(other && other != found);
+    QCOMPARE(other->title(), menuCaption);
+    QCOMPARE(other->actions().size(), items.size());
     QCOMPARE(found->title(), menuCaption);
     const QList<QAction *> actions = found->actions();
     QCOMPARE(actions.size(), items.size());
@@ -140,16 +153,15 @@ void TestShell::menusFollowTheDesign()
 void TestShell::windowsWithAMenuBarCarryTheProgramsMenus()
 {
     app->start();
-    const QList<QAction *> menus {app->menu(QStringLiteral("EditMenu"))->menuAction(),
-                                  app->menu(QStringLiteral("WordMaintenanceMenu"))->menuAction(),
-                                  app->menu(QStringLiteral("CheckforUpdateMenu"))->menuAction(),
-                                  app->menu(QStringLiteral("HelpMenu"))->menuAction()};
     const QList<std::pair<ContentWindow *, QSize>> windows {{app->window1(), QSize(300, 302)},
                                                             {app->maintenance(), QSize(300, 449)}};
     for (const auto &[window, contentSize] : windows) {
         auto *bar = qobject_cast<WrappingMenuBar *>(window->menuBar());
         QVERIFY(bar);
         QCOMPARE(bar->objectName(), QStringLiteral("MenuBar1"));
+        QList<QAction *> menus;
+        for (const char *name : {"EditMenu", "WordMaintenanceMenu", "CheckforUpdateMenu", "HelpMenu"})
+            menus.append(bar->findChild<QMenu *>(QLatin1String(name))->menuAction());
         QList<QAction *> shown;
         for (QMenuBar *row : bar->rows()) {
             // Every menu is in plain sight: none is pushed into an overflow.
@@ -206,6 +218,7 @@ void TestShell::editCommandsActOnTheFocusedText()
     const bool noSelection = target.endsWith(QLatin1String(", no selection"));
     target = target.section(QLatin1Char(','), 0, 0);
 
+    app->start();
     QWidget host;
     auto *layout = new QVBoxLayout(&host);
     auto *field = new QLineEdit(&host);
@@ -337,6 +350,7 @@ void TestShell::commandShowsOneWindow()
     QFETCH(QString, command);
     QFETCH(QString, title);
     QFETCH(QSize, size);
+    app->start();
     // The window the command shows, found by its title.
     const auto open = [&]() -> QWidget * {
         item(command.toLatin1().constData())->trigger();
@@ -431,6 +445,60 @@ void TestShell::helpTextIsRestoredInAFreshWindow()
     QTRY_VERIFY(!help);
     QVERIFY(app->HelpShow());
     QCOMPARE(app->help()->EditField1->toPlainText(), original);
+}
+
+void TestShell::captionsFitLargerDesktopFonts_data()
+{
+    QTest::addColumn<int>("points");
+    for (int points : {9, 11, 13, 14})
+        QTest::addRow("%d pt", points) << points;
+}
+
+void TestShell::captionsFitLargerDesktopFonts()
+{
+    QFETCH(int, points);
+    const QFont desktop = QApplication::font();
+    const auto restore = qScopeGuard([desktop] { QApplication::setFont(desktop); });
+    QFont font = desktop;
+    font.setPointSize(points);
+    QApplication::setFont(font);
+
+    app->start();
+    const QList<std::pair<ContentWindow *, QSize>> windows {
+        {app->window1(), {300, 302}}, {app->maintenance(), {300, 449}}, {app->aboutBox(), {264, 258}},
+        {app->selfTestWindow(), {180, 92}}};
+    for (const auto &[window, size] : windows) {
+        QCOMPARE(window->content()->size(), size);
+        for (QWidget *control : window->content()->findChildren<QWidget *>()) {
+            if (control->isHidden() || !window->content()->rect().contains(control->geometry()))
+                continue;
+            const QString where = window->windowTitle() + QLatin1Char('/') + control->objectName();
+            if (auto *button = qobject_cast<QPushButton *>(control)) {
+                QStyleOptionButton option;
+                option.initFrom(button);
+                const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+                const QFontMetrics metrics(button->font());
+                QVERIFY2(button->accessibleName().isEmpty() && button->toolTip().isEmpty(), qPrintable(where));
+                QVERIFY2(metrics.horizontalAdvance(button->text()) <= room.width(), qPrintable(where));
+                QVERIFY2(metrics.height() <= room.height(), qPrintable(where));
+            } else if (auto *field = qobject_cast<QLineEdit *>(control)) {
+                // What is typed scrolls sideways, but its line is whole.
+                QStyleOptionFrame option;
+                option.initFrom(field);
+                option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+                const QRect room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+                QVERIFY2(QFontMetrics(field->font()).height() <= room.height(), qPrintable(where));
+            } else if (auto *label = qobject_cast<QLabel *>(control)) {
+                auto *fitted = qobject_cast<FittedLabel *>(label);
+                const QFont shown = fitted ? fitted->shownFont() : label->font();
+                if (fitted)
+                    QCOMPARE(fitted->shownText(), label->text());
+                const QFontMetrics metrics(shown);
+                const QRect drawn = metrics.boundingRect(label->contentsRect(), int(label->alignment()), label->text());
+                QVERIFY2(label->contentsRect().contains(drawn), qPrintable(where + QLatin1String(": ") + label->text()));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestShell)

@@ -2,7 +2,10 @@
 
 #include "TestSupport.h"
 
+#include "app/TextFit.h"
+#include "game/FilledRectangle.h"
 #include "game/Module1.h"
+#include "game/NewsLine.h"
 #include "game/Window1.h"
 #include "wordset/WordSetHost.h"
 
@@ -11,10 +14,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -25,6 +31,60 @@ public:
     WordListPtr wordSet() override { return makeWordList({"cat", "catch"}); }
     bool wordSetWindowVisible() override { return false; }
 };
+
+// Relative luminance, as contrast ratios are measured on screens.
+double luminance(QRgb rgb)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+// The contrast of the text drawn in the area against the area's background
+// (its most frequent colour): the ratio to the pixel that differs most.
+double textContrast(const QImage &image, QRect area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb background = counts.cbegin().key();
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(background))
+            background = it.key();
+    }
+    const double back = luminance(background);
+    double ink = back;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (std::abs(luminance(it.key()) - back) > std::abs(ink - back))
+            ink = luminance(it.key());
+    }
+    return (std::max(ink, back) + 0.05) / (std::min(ink, back) + 0.05);
+}
+
+// The colours a desktop with a dark style gives Qt's Fusion style.
+QPalette darkPalette()
+{
+    QPalette palette;
+    const QColor window(53, 53, 53), base(35, 35, 35), dimmed(127, 127, 127);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::BrightText, Qt::red);
+    palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, dimmed);
+    palette.setColor(QPalette::Disabled, QPalette::Base, window);
+    return palette;
+}
 
 }
 
@@ -42,6 +102,12 @@ private slots:
     void initializeShufflesTheLetters();
     void supportButtonOpensTheOrderPage();
     void fragmentCopiesWithoutAFocusRing();
+    void textsStayReadableOnLightAndDarkDesktops_data();
+    void textsStayReadableOnLightAndDarkDesktops();
+    void boxBordersAreWholeAtEveryScale_data();
+    void boxBordersAreWholeAtEveryScale();
+    void newsLineShowsEveryTextWhole_data();
+    void newsLineShowsEveryTextWhole();
 
 private:
     Module1 m;
@@ -249,6 +315,150 @@ void TestWindow1::fragmentCopiesWithoutAFocusRing()
     QTest::keyClick(fragment, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("spel"));
     QCOMPARE(fragment->text(), QStringLiteral("spel"));
+}
+
+void TestWindow1::textsStayReadableOnLightAndDarkDesktops_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::style()->standardPalette();
+    QTest::newRow("dark") << darkPalette();
+}
+
+void TestWindow1::textsStayReadableOnLightAndDarkDesktops()
+{
+    QFETCH(QPalette, palette);
+    const QPalette desktop = QApplication::palette();
+    const auto restore = qScopeGuard([desktop] { QApplication::setPalette(desktop); });
+    QApplication::setPalette(palette);
+    window = std::make_unique<Window1>(m, words);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    // Each side holds a G; the computer's letter stands in its greyed field.
+    m.CP = 1;
+    window->ScoreLetter1();
+    m.PP = 1;
+    window->ScoreLetter2();
+    {
+        const QSignalBlocker quiet(window->ComputerLetter2);
+        window->ComputerLetter2->setText(QStringLiteral("n"));
+    }
+    window->CurrentSpelling->setText(QStringLiteral("cat"));
+    window->Banner->setText(QStringLiteral("Your Turn"));
+    const QImage image = window->content()->grab().toImage();
+
+    const QList<std::pair<QWidget *, int>> texts {
+        {window->Ghost1[0], 2}, {window->Ghost2[0], 2}, {window->ComputerLetter2, 3},
+        {window->CurrentSpelling, 3}, {window->Banner, 0}, {window->StaticText2, 0}};
+    for (const auto &[text, border] : texts) {
+        const QRect inside = text->geometry().adjusted(border, border, -border, -border);
+        const double contrast = textContrast(image, inside);
+        QVERIFY2(contrast >= 4.5, qPrintable(text->objectName() + QLatin1String(": ") + QString::number(contrast)));
+    }
+    // The letters on their white boxes are black, as designed.
+    QCOMPARE(window->Ghost2[0]->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+void TestWindow1::boxBordersAreWholeAtEveryScale_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    for (qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0})
+        QTest::addRow("%g", ratio) << ratio;
+}
+
+void TestWindow1::boxBordersAreWholeAtEveryScale()
+{
+    QFETCH(qreal, ratio);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // The content drawn as a screen with that many device pixels to a
+    // pixel draws it.
+    QWidget *content = window->content();
+    QImage image((QSizeF(content->size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::gray);
+    content->render(&image);
+
+    const auto dark = [&image](int x, int y) { return qGray(image.pixel(x, y)) < 64; };
+    const auto device = [ratio](int logical) { return int(std::floor(logical * ratio)); };
+    for (const auto *row : {&window->Rectangle1, &window->Rectangle2}) {
+        for (FilledRectangle *box : *row) {
+            const QRect r = box->geometry();
+            const int midX = device(r.center().x());
+            const int midY = device(r.center().y());
+            // A dark pixel on each side, within the box's first and last
+            // pixel; white inside.
+            const auto darkAcross = [&](int from, int to, auto at) {
+                for (int i = from; i <= to; ++i) {
+                    if (at(i))
+                        return true;
+                }
+                return false;
+            };
+            const QString name = box->objectName();
+            QVERIFY2(darkAcross(device(r.top()), device(r.top() + 1), [&](int y) { return dark(midX, y); }),
+                     qPrintable(name + QLatin1String(" top")));
+            QVERIFY2(darkAcross(device(r.bottom()), device(r.bottom() + 1) - 1, [&](int y) { return dark(midX, y); }),
+                     qPrintable(name + QLatin1String(" bottom")));
+            QVERIFY2(darkAcross(device(r.left()), device(r.left() + 1), [&](int x) { return dark(x, midY); }),
+                     qPrintable(name + QLatin1String(" left")));
+            QVERIFY2(darkAcross(device(r.right()), device(r.right() + 1) - 1, [&](int x) { return dark(x, midY); }),
+                     qPrintable(name + QLatin1String(" right")));
+            QCOMPARE(image.pixel(midX, midY), qRgb(255, 255, 255));
+        }
+    }
+}
+
+void TestWindow1::newsLineShowsEveryTextWhole_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("whole");
+
+    QTest::newRow("short") << "cat" << true;
+    QTest::newRow("electroencephalograph") << "electroencephalograph" << true;
+    // The longest word of the default set, and longer ones.
+    QTest::newRow("24 letters") << "hydrochlorofluorocarbons" << true;
+    QTest::newRow("32 letters") << "hydrochlorofluorocarbonsabcdefgh" << true;
+    QTest::newRow("45 letters") << "pneumonoultramicroscopicsilicovolcanoconiosis" << false;
+}
+
+void TestWindow1::newsLineShowsEveryTextWhole()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, whole);
+
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QString text = QStringLiteral("The word was ") + word;
+    window->Banner->setText(text);
+    QCOMPARE(window->Banner->text(), text);
+    QCOMPARE(window->Banner->font().pixelSize(), 16);
+    QVERIFY(window->Banner->shownFont().pixelSize() >= TextFit::MinimumPixelSize);
+
+    // The ink lies inside the news line: nothing is cut at either side.
+    const QRect line = window->Banner->geometry();
+    const QImage image = window->content()->grab(line).toImage();
+    int first = image.width();
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) < 96) {
+                first = std::min(first, x);
+                last = x;
+            }
+        }
+    }
+    QVERIFY(first > 0);
+    QVERIFY(last < image.width() - 1);
+
+    if (whole) {
+        QCOMPARE(window->Banner->shownText(), text);
+    } else {
+        // Past the smallest readable size the end is cut, never the start.
+        QCOMPARE(window->Banner->shownFont().pixelSize(), TextFit::MinimumPixelSize);
+        QVERIFY(window->Banner->shownText().startsWith(QStringLiteral("The word was pneumono")));
+        QVERIFY(window->Banner->shownText().endsWith(QChar(0x2026)));
+    }
 }
 
 QTEST_MAIN(TestWindow1)

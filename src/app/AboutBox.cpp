@@ -1,7 +1,9 @@
 #include "app/AboutBox.h"
 
 #include "app/DesignFont.h"
+#include "app/FittedLabel.h"
 #include "app/Maker.h"
+#include "app/TextFit.h"
 #include "app/Version.h"
 
 #include <QDesktopServices>
@@ -14,7 +16,7 @@ namespace {
 QLabel *makeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text, QFont font,
                   Qt::Alignment alignment)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new FittedLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     label->setFont(font);
@@ -29,6 +31,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, QRect geometry, const
     button->setGeometry(geometry);
     button->setFont(DesignFont::system(true));
     button->setAutoDefault(false);
+    TextFit::fitCaption(button);
     return button;
 }
 

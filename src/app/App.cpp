@@ -57,7 +57,15 @@ App::App(Module1 &module, QObject *parent)
     , m_help([] { return new Help; })
     , m_aboutBox([] { return new AboutBox; })
 {
-    buildMenus();
+#ifdef Q_OS_MACOS
+    // One menu bar for the whole application, as the platform has it.
+    m_globalMenuBar = std::make_unique<QMenuBar>();
+    m_globalMenuBar->setObjectName(QStringLiteral("MenuBar1"));
+    for (QMenu *menu : buildMenus()) {
+        menu->setParent(m_globalMenuBar.get(), menu->windowFlags());
+        m_globalMenuBar->addMenu(menu);
+    }
+#endif
 }
 
 App::~App() = default;
@@ -168,12 +176,13 @@ void App::bringToFront(QWidget *window)
     window->activateWindow();
 }
 
-void App::buildMenus()
+QList<QMenu *> App::buildMenus()
 {
-    auto addMenu = [this](const char *name, const QString &caption) {
+    QList<QMenu *> menus;
+    auto addMenu = [&menus](const char *name, const QString &caption) {
         auto *menu = new QMenu(caption);
         menu->setObjectName(QLatin1String(name));
-        m_menus.emplace_back(menu);
+        menus.append(menu);
         return menu;
     };
     auto addSeparator = [](QMenu *menu, const char *name) {
@@ -197,28 +206,23 @@ void App::buildMenus()
     addSeparator(editMenu, "UntitledMenu0");
     addEdit(editMenu, "EditSelectAll", QStringLiteral("Select &All"), EditCommand::SelectAll, QKeySequence::SelectAll);
 
-    QMenu *words = addMenu("WordMaintenanceMenu", QStringLiteral("Word Maintenance"));
+    // Every menu has a mnemonic, so that Alt and a letter always reach the
+    // menu bar instead of typing the letter into a field.
+    QMenu *words = addMenu("WordMaintenanceMenu", QStringLiteral("&Word Maintenance"));
     connect(addItem(words, "WordMaintenanceShowWordMaintenance", QStringLiteral("Show Word Maintenance")),
             &QAction::triggered, this, &App::WordMaintenanceShowWordMaintenance);
 
-    QMenu *update = addMenu("CheckforUpdateMenu", QStringLiteral("Check for Update"));
+    QMenu *update = addMenu("CheckforUpdateMenu", QStringLiteral("&Check for Update"));
     connect(addItem(update, "CheckforUpdateCheckNow", QStringLiteral("Check Now")), &QAction::triggered, this,
             &App::CheckforUpdateCheckNow);
 
-    QMenu *help = addMenu("HelpMenu", QStringLiteral("Wraithlex Help"));
+    QMenu *help = addMenu("HelpMenu", QStringLiteral("Wraithlex &Help"));
     connect(addItem(help, "HelpShow", QStringLiteral("Show Help")), &QAction::triggered, this, &App::HelpShow);
     QAction *about = addItem(help, "WraithlexHelpAbout", QStringLiteral("About..."));
     // Where the platform has an application menu, About belongs there.
     about->setMenuRole(QAction::AboutRole);
     connect(about, &QAction::triggered, this, &App::WraithlexHelpAbout);
-
-#ifdef Q_OS_MACOS
-    // One menu bar for the whole application, as the platform has it.
-    m_globalMenuBar = std::make_unique<QMenuBar>();
-    m_globalMenuBar->setObjectName(QStringLiteral("MenuBar1"));
-    for (const auto &menu : m_menus)
-        m_globalMenuBar->addMenu(menu.get());
-#endif
+    return menus;
 }
 
 QAction *App::addItem(QMenu *menu, const char *name, const QString &caption)
@@ -232,29 +236,31 @@ QAction *App::addItem(QMenu *menu, const char *name, const QString &caption)
 
 QWidget *App::makeMenuBar(int width)
 {
-    QList<QMenu *> menus;
-    for (const auto &menu : m_menus)
-        menus.append(menu.get());
-    auto *bar = new WrappingMenuBar(menus, width);
+    auto *bar = new WrappingMenuBar(buildMenus(), width);
     bar->setObjectName(QStringLiteral("MenuBar1"));
     return bar;
 }
 
-QMenu *App::menu(const QString &name) const
+QWidget *App::gameMenuBar()
 {
-    for (const auto &menu : m_menus)
-        if (menu->objectName() == name)
-            return menu.get();
-    return nullptr;
+#ifdef Q_OS_MACOS
+    return m_globalMenuBar.get();
+#else
+    Window1 *game = m_window1.existing();
+    return game ? game->menuBar() : nullptr;
+#endif
 }
 
-QAction *App::menuItem(const QString &name) const
+QMenu *App::menu(const QString &name)
 {
-    for (const auto &menu : m_menus)
-        for (QAction *item : menu->actions())
-            if (item->objectName() == name)
-                return item;
-    return nullptr;
+    QWidget *bar = gameMenuBar();
+    return bar ? bar->findChild<QMenu *>(name) : nullptr;
+}
+
+QAction *App::menuItem(const QString &name)
+{
+    QWidget *bar = gameMenuBar();
+    return bar ? bar->findChild<QAction *>(name) : nullptr;
 }
 
 // The Edit commands on a text field or a text area, which offer the same

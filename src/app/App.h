@@ -3,10 +3,10 @@
 #include "app/SharedInstance.h"
 #include "wordset/WordSetHost.h"
 
+#include <QList>
 #include <QObject>
 
 #include <memory>
-#include <vector>
 
 class AboutBox;
 class Help;
@@ -57,14 +57,16 @@ public:
     bool WordMaintenanceShowWordMaintenance();
 
     // A menu bar with the program's menus, for a window of the given width
-    // that carries its own (the menus and their items are shared by every
-    // such bar).
+    // that carries its own. Every bar has menus and items of its own, wired
+    // to the same commands, so that each reports its own place and state to
+    // assistive technology and lives exactly as long as its window.
     QWidget *makeMenuBar(int width);
 
-    // The menus and items, by name ("EditMenu", "EditUndo", ...): null for
-    // an unknown name.
-    QMenu *menu(const QString &name) const;
-    QAction *menuItem(const QString &name) const;
+    // The menus and items of the game window's menu bar, by name
+    // ("EditMenu", "EditUndo", ...): null for an unknown name, or while
+    // there is no game window.
+    QMenu *menu(const QString &name);
+    QAction *menuItem(const QString &name);
 
     WordListPtr wordSet() override;
     bool wordSetWindowVisible() override;
@@ -72,7 +74,10 @@ public:
 private:
     enum class EditCommand { Undo, Cut, Copy, Paste, Clear, SelectAll };
 
-    void buildMenus();
+    // A fresh set of the program's menus, owned by the caller.
+    QList<QMenu *> buildMenus();
+    // The widget that holds the game window's menus.
+    QWidget *gameMenuBar();
     QAction *addItem(QMenu *menu, const char *name, const QString &caption);
     // Carries out an Edit command on the text field or area with the focus.
     static void edit(EditCommand command);
@@ -88,9 +93,6 @@ private:
 
     Module1 &m;
     bool m_quitting = false;
-    // Declared before the windows, so that the menus outlive every window's
-    // menu bar.
-    std::vector<std::unique_ptr<QMenu>> m_menus;
     std::unique_ptr<QMenuBar> m_globalMenuBar;
     SharedInstance<Maintenance> m_maintenance;
     SharedInstance<Window1> m_window1;

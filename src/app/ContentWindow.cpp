@@ -1,11 +1,14 @@
 #include "app/ContentWindow.h"
 
+#include "app/Accessibility.h"
+
 ContentWindow::ContentWindow(QSize contentSize, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_content(new QWidget(this))
 {
     m_content->setFixedSize(contentSize);
     fitToContent();
+    Accessibility::describeWindow(this);
 }
 
 void ContentWindow::setMenuBar(QWidget *menuBar)

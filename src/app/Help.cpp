@@ -29,6 +29,7 @@ void Help::createControls()
 {
     EditField1 = new QPlainTextEdit(content());
     EditField1->setObjectName(QStringLiteral("EditField1"));
+    EditField1->setAccessibleName(QStringLiteral("Help text"));
     EditField1->setGeometry(20, 14, 360, 272);
     EditField1->setFont(DesignFont::arial(12, false));
     QPalette palette = EditField1->palette();

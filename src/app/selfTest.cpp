@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/DesignFont.h"
+#include "app/FittedLabel.h"
 #include "app/Version.h"
 #include "app/updateWindow.h"
 
@@ -31,7 +32,8 @@ void selfTest::createControls()
     StaticText1->setFont(DesignFont::arial(12, true));
     StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    StaticText2 = new QLabel(QStringLiteral("2.1.0 Intel"), c);
+    // The system font is the desktop's: its size is not the design's.
+    StaticText2 = new FittedLabel(QStringLiteral("2.1.0 Intel"), c);
     StaticText2->setObjectName(QStringLiteral("StaticText2"));
     StaticText2->setGeometry(88, 18, 67, 20);
     StaticText2->setFont(DesignFont::system(true));

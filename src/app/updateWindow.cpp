@@ -2,6 +2,7 @@
 
 #include "app/DesignFont.h"
 #include "app/Maker.h"
+#include "app/TextFit.h"
 #include "app/UpdateCheck.h"
 #include "app/Version.h"
 
@@ -74,6 +75,7 @@ void updateWindow::createControls()
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
     PushButton1->setGeometry(208, 80, 72, 20);
     PushButton1->setFont(DesignFont::system(false));
+    TextFit::fitCaption(PushButton1);
     // Return presses it as the default button; Escape rejects the dialog,
     // which closes it just the same.
     PushButton1->setDefault(true);

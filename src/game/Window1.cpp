@@ -1,9 +1,11 @@
 #include "game/Window1.h"
 
+#include "app/Accessibility.h"
 #include "app/DesignFont.h"
 #include "app/Maker.h"
 #include "game/FilledRectangle.h"
 #include "game/Module1.h"
+#include "game/NewsLine.h"
 #include "game/NoFocusRingStyle.h"
 #include "wordset/WordSetHost.h"
 
@@ -11,6 +13,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -44,6 +47,15 @@ QLabel *makeLabel(QWidget *parent, const QString &name, QRect geometry, const QS
     return label;
 }
 
+// A letter drawn on a white box is black, whatever the desktop's colours.
+void inkOnWhite(QLabel *label)
+{
+    QPalette palette = label->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+}
+
 QFrame *makeSeparator(QWidget *parent, const char *name, QRect geometry, QFrame::Shape shape)
 {
     auto *line = new QFrame(parent);
@@ -61,20 +73,48 @@ QLineEdit *makeField(QWidget *parent, const char *name, QRect geometry, int size
     field->setGeometry(geometry);
     field->setFont(DesignFont::arial(size, bold));
     field->setAlignment(Qt::AlignCenter);
-    // White while usable; a disabled field keeps the platform's greyed look.
+    // Black on white while usable, black on grey when disabled (the
+    // computer's letter shows there), on light and dark desktops alike.
     QPalette palette = field->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Base, Qt::white);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, group == QPalette::Disabled ? QColor(0xe2, 0xe2, 0xe2) : Qt::white);
         palette.setColor(group, QPalette::Text, Qt::black);
     }
     field->setPalette(palette);
     return field;
 }
 
+// A letter field takes what is typed plainly: with Alt, Ctrl or Meta held a
+// key is a command (a menu's mnemonic, a shortcut), never a letter to play.
+// The field's own editing keys still work.
+class PlainTyping : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool commandHeld = key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+        if (!commandHeld || key->text().isEmpty() || !key->text().at(0).isPrint())
+            return false;
+        for (const auto editing : {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut, QKeySequence::Copy,
+                                   QKeySequence::Paste, QKeySequence::SelectAll}) {
+            if (key->matches(editing))
+                return false;
+        }
+        return true;
+    }
+};
+
 // One letter or digit, as the design's mask "A" allows.
 QLineEdit *makeLetterField(QWidget *parent, const char *name, QRect geometry)
 {
     QLineEdit *field = makeField(parent, name, geometry, 20, true);
+    field->installEventFilter(new PlainTyping(field));
     field->setMaxLength(1);
     field->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[A-Za-z0-9]")), field));
@@ -151,7 +191,11 @@ void Window1::createControls()
     noFocusRing->setParent(CurrentSpelling);
     CurrentSpelling->setStyle(noFocusRing);
 
-    Banner = makeLabel(c, QStringLiteral("Banner"), {20, 72, 260, 25}, QString(), 16);
+    Banner = new NewsLine(c);
+    Banner->setObjectName(QStringLiteral("Banner"));
+    Banner->setGeometry(20, 72, 260, 25);
+    Banner->setFont(DesignFont::arial(16, true));
+    Banner->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     StaticText4 = makeLabel(c, QStringLiteral("StaticText4"), {20, 11, 260, 20}, QStringLiteral("Spelling so far"), 12);
 
     // Each G-H-O-S-T row reads to a screen reader as one control whose
@@ -164,6 +208,7 @@ void Window1::createControls()
         Rectangle1[i]->setObjectName(QStringLiteral("Rectangle1_%1").arg(i));
         Rectangle1[i]->setGeometry(box);
         Ghost1[i] = makeLabel(c, QStringLiteral("Ghost1_%1").arg(i), box, QString(QLatin1Char(GhostLetters[i])), 12);
+        inkOnWhite(Ghost1[i]);
     }
     for (int i = 0; i < 5; ++i) {
         const QRect box(173 + 20 * i, 151, 20, 20);
@@ -171,6 +216,7 @@ void Window1::createControls()
         Rectangle2[i]->setObjectName(QStringLiteral("Rectangle2_%1").arg(i));
         Rectangle2[i]->setGeometry(box);
         Ghost2[i] = makeLabel(c, QStringLiteral("Ghost2_%1").arg(i), box, QString(QLatin1Char(GhostLetters[i])), 12);
+        inkOnWhite(Ghost2[i]);
     }
 
     MyTurn = makeLabel(c, QStringLiteral("MyTurn"), {25, 231, 100, 20}, QStringLiteral("My Turn"), 12);
@@ -216,9 +262,18 @@ void Window1::createControls()
     Kagi1->setAccessibleDescription(QStringLiteral("Opens the maker's order page in your web browser"));
     IChallenge->setAccessibleDescription(
         QStringLiteral("Asks the computer for the word it has in mind"));
-    Test->setAccessibleName(QStringLiteral("Developer test"));
-    TestString->setAccessibleName(QStringLiteral("Developer test fragment"));
     describeGhostRows();
+
+    // The developer's controls are for the program alone; the boxes, their
+    // letters and the dots are spoken for by the rows and the letter fields.
+    for (QWidget *unseen : {static_cast<QWidget *>(Test), static_cast<QWidget *>(TestString),
+                            static_cast<QWidget *>(StaticText5), static_cast<QWidget *>(StaticText6)})
+        Accessibility::keepOut(unseen);
+    for (int i = 0; i < 5; ++i) {
+        for (QWidget *box : {static_cast<QWidget *>(Rectangle1[i]), static_cast<QWidget *>(Ghost1[i]),
+                             static_cast<QWidget *>(Rectangle2[i]), static_cast<QWidget *>(Ghost2[i])})
+            Accessibility::keepOut(box);
+    }
 }
 
 void Window1::describeGhostRows()
@@ -366,7 +421,8 @@ void Window1::Timer2_Action()
     MyTurn->show();
     MyTurn->repaint();
     Banner->clear();
-    if (QWidget *focused = focusWidget())
+    // The controls lose the focus; a player browsing the menus stays there.
+    if (QWidget *focused = focusWidget(); focused && content()->isAncestorOf(focused))
         focused->clearFocus();
     repaint();
     m_player.CheckValidity1();
@@ -412,6 +468,11 @@ void Window1::computersLetter(QLineEdit *field, bool before)
         const std::string letter = lowered(field->text());
         m.WordString = before ? letter + m.WordString : m.WordString + letter;
         CurrentSpelling->setText(fromBytes(m.WordString));
+        // The letter appears where the player is not: say it, and where.
+        Accessibility::announce(content(), QStringLiteral("Computer adds %1 %2: %3")
+                                               .arg(field->text().toUpper(),
+                                                    before ? QStringLiteral("before") : QStringLiteral("after"),
+                                                    CurrentSpelling->text()));
     }
     if (!m_wordSetHost.wordSetWindowVisible())
         startTimer(Timer1);
@@ -433,6 +494,8 @@ void Window1::ScoreLetter1()
     if (m.CP >= 1 && m.CP <= 5)
         Ghost1[m.CP - 1]->show();
     describeGhostRows();
+    Accessibility::announce(content(), QStringLiteral("Computer takes a letter: ")
+                                           + ComputerLetters->accessibleDescription());
     setFieldText(ComputerLetter1, QString());
     setFieldText(ComputerLetter2, QString());
     setFieldText(YourLetter1, QString());
@@ -454,6 +517,7 @@ void Window1::ScoreLetter2()
     if (m.PP >= 1 && m.PP <= 5)
         Ghost2[m.PP - 1]->show();
     describeGhostRows();
+    Accessibility::announce(content(), QStringLiteral("You take a letter: ") + YourLetters->accessibleDescription());
     setFieldText(ComputerLetter1, QString());
     setFieldText(ComputerLetter2, QString());
     YourLetter1->setEnabled(true);

@@ -12,6 +12,7 @@
 #include <functional>
 
 class FilledRectangle;
+class NewsLine;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -53,7 +54,7 @@ public:
     QLabel *StaticText1 = nullptr;
     QLabel *StaticText2 = nullptr;
     QLineEdit *CurrentSpelling = nullptr;
-    QLabel *Banner = nullptr;
+    NewsLine *Banner = nullptr;
     QLabel *StaticText4 = nullptr;
     // The two G-H-O-S-T rows as a whole, for screen readers.
     QWidget *ComputerLetters = nullptr;

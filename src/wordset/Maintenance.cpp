@@ -1,7 +1,10 @@
 #include "wordset/Maintenance.h"
 
+#include "app/Accessibility.h"
 #include "app/DesignFont.h"
+#include "app/FittedLabel.h"
 #include "app/Platform.h"
+#include "app/TextFit.h"
 #include "game/Module1.h"
 #include "wordset/DefaultWordSet.h"
 #include "wordset/GridLineDelegate.h"
@@ -52,12 +55,14 @@ QPushButton *makeButton(QWidget *parent, const char *name, QRect geometry, const
     button->setGeometry(geometry);
     button->setFont(font);
     button->setAutoDefault(false);
+    // The desktop's font may be larger than the design's boxes allow for.
+    TextFit::fitCaption(button);
     return button;
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text, QFont font)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new FittedLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     label->setFont(font);
@@ -100,6 +105,7 @@ void Maintenance::createControls()
     NewWord->setObjectName(QStringLiteral("NewWord"));
     NewWord->setGeometry(18, 247, 166, 22);
     NewWord->setFont(regular);
+    TextFit::fitField(NewWord);
     Count = makeLabel(c, "Count", {330, 319, 70, 20}, QString(), regular);
     Default = makeButton(c, "Default", {59, 319, 176, 20}, QStringLiteral("Use Default Word Set"), bold);
     m_defaultSet = new WordSetModel(defaultWordList(), this);
@@ -117,15 +123,18 @@ void Maintenance::createControls()
     ClearTable = makeButton(c, "ClearTable", {97, 373, 104, 20}, QStringLiteral("Clear Table"), bold);
 
     // The program's own controls lie right of the content area: never seen,
-    // and kept out of the keyboard's reach as well.
+    // and kept out of the keyboard's and assistive technology's reach as well.
     for (QWidget *hidden : {static_cast<QWidget *>(Wordwell2), static_cast<QWidget *>(DevTest),
                             static_cast<QWidget *>(SortTable)})
         hidden->setFocusPolicy(Qt::NoFocus);
+    for (QWidget *hidden : {static_cast<QWidget *>(Count), static_cast<QWidget *>(Wordwell2),
+                            static_cast<QWidget *>(DevTest), static_cast<QWidget *>(SortTable)})
+        Accessibility::keepOut(hidden);
 
     // What a screen reader says. The count keeps its number as its name, so
     // that a change is announced; its caption becomes its description.
     Wordwell->setAccessibleName(QStringLiteral("Words"));
-    Wordwell2->setAccessibleName(QStringLiteral("Default words"));
+    Accessibility::markCurrentRowOnlyWithFocus(Wordwell);
     NewWord->setAccessibleName(QStringLiteral("New word"));
     NumWords->setAccessibleDescription(StaticText1->text());
 

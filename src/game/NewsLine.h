@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/FittedLabel.h"
+
+// The news line of the game window. Every text is drawn whole (FittedLabel)
+// and announced to screen readers as it appears, since the player's focus is
+// always elsewhere. setText and clear here replace QLabel's, so that every
+// change made through the news line is heard.
+class NewsLine : public FittedLabel
+{
+    Q_OBJECT
+
+public:
+    explicit NewsLine(QWidget *parent = nullptr);
+
+    void setText(const QString &text);
+    void clear();
+};
