@@ -254,6 +254,7 @@ private slots:
     void awkwardWords_data();
     void awkwardWords();
     void afterEveryKindOfEdit();
+    void removingTheFirstOfTwins();
     void manyAddedWords();
 };
 
@@ -437,6 +438,23 @@ void TestEquivalence::afterEveryKindOfEdit()
     QVERIFY(check("clearing", 0));
     addWord("lonely");
     QVERIFY(check("adding to an empty set", 0));
+}
+
+void TestEquivalence::removingTheFirstOfTwins()
+{
+    // Words that come more than once, ignoring case: once the first is
+    // gone, the next one is the word.
+    WordSetModel model(makeWordList({"a", "A", "b", "bat", "Cat", "cat", "cat", "dog", "b", "CAT"}));
+    Comparer comparer(model.words());
+    for (const int row : {0, 3, 3, 1, 0, 0}) {
+        const std::set<std::string> fragments = fragmentsOf(*model.words(), {1, 2, 3});
+        for (const std::string &fragment : fragments) {
+            const std::string found = comparer.disagreement(fragment, true);
+            QVERIFY2(found.empty(), found.c_str());
+        }
+        model.removeWordAt(row);
+        comparer.host.words = model.words();
+    }
 }
 
 void TestEquivalence::manyAddedWords()

@@ -103,6 +103,7 @@ private slots:
     void shortFragmentsGetARandomLetter();
     void scanReadsTheSnapshotItStartedWith();
     void moveReadsTheSnapshotItStartedWith();
+    void questionsDuringABuild();
 
     void bluffs_data();
     void bluffs();
@@ -593,6 +594,47 @@ void TestPlayer::moveReadsTheSnapshotItStartedWith()
     host.words = makeWordList({"bat"});
     move(*player, 10, "at");
     QVERIFY(!m.LetterFound);
+}
+
+void TestPlayer::questionsDuringABuild()
+{
+    // While the first question on a set builds its index, the event loop
+    // runs: a question asked then, on this set or another, is answered,
+    // and the first question is answered when the build has gone on.
+    Words words;
+    for (const WordListPtr &defaults = defaultWordList(); words.size() < 300;)
+        words.push_back((*defaults)[words.size() * 97]);
+    words.push_back("zebra");
+    use(words);
+    FakeWordSet other;
+    other.words = makeWordList({"cat", "catch"});
+    Module1 nested;
+    FakeView nestedView(nested);
+    ScanYield quiet([] {});
+    ComputerPlayer onThisSet(nested, host, nestedView, quiet);
+    ComputerPlayer onAnother(nested, other, nestedView, quiet);
+    int served = 0;
+    bool zebra = false;
+    bool catch_ = false;
+    yield = std::make_unique<ScanYield>([&] {
+        if (++served != 200)
+            return;
+        nested.TestWord = "zebra";
+        onThisSet.CheckForWord();
+        zebra = nested.WordExists;
+        nested.TestWord = "catch";
+        nested.WordExists = false;
+        onAnother.CheckForWord();
+        catch_ = nested.WordExists;
+    });
+    player = std::make_unique<ComputerPlayer>(m, host, *view, *yield);
+    m.WordString = "ebr";
+    player->CheckValidity2R();
+    QVERIFY(served >= 200);
+    QVERIFY(zebra);
+    QVERIFY(catch_);
+    QCOMPARE(view->banner, QStringLiteral("I'm thinking..."));
+    QCOMPARE(m.N, 300);
 }
 
 void TestPlayer::bluffs_data()

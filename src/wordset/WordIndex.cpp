@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <new>
 
 namespace {
 
@@ -15,12 +13,13 @@ constexpr std::size_t MaxOverlay = 1024;
 
 // Keys of the posting lists: the exact two bytes a row contains, the first
 // two bytes of a row folded to lower case, and the three bytes a row
-// contains by a 6-bit code of each byte (exact for ASCII letters; other
-// bytes share codes, which only adds rows for the caller to turn down).
+// contains by a 5-bit code of each byte: a letter's code ignores its case,
+// and other bytes share codes, which only adds rows for the caller to turn
+// down. The few thousand keys in use keep the build's counters in cache.
 constexpr std::uint32_t BigramStart = 0;
 constexpr std::uint32_t PrefixStart = BigramStart + (1u << 16);
 constexpr std::uint32_t TrigramStart = PrefixStart + (1u << 16);
-constexpr std::uint32_t KeyCount = TrigramStart + (1u << 18);
+constexpr std::uint32_t KeyCount = TrigramStart + (1u << 15);
 
 unsigned char fold(unsigned char byte)
 {
@@ -33,17 +32,13 @@ constexpr std::array<std::uint8_t, 256> Codes = [] {
         if (byte >= 'a' && byte <= 'z')
             codes[byte] = static_cast<std::uint8_t>(1 + byte - 'a');
         else if (byte >= 'A' && byte <= 'Z')
-            codes[byte] = static_cast<std::uint8_t>(27 + byte - 'A');
+            codes[byte] = static_cast<std::uint8_t>(1 + byte - 'A');
         else if (byte == '\'')
-            codes[byte] = 53;
+            codes[byte] = 27;
         else if (byte == '-')
-            codes[byte] = 54;
-        else if (byte == ' ')
-            codes[byte] = 55;
-        else if (byte >= 0x80)
-            codes[byte] = static_cast<std::uint8_t>(56 + (byte & 3));
+            codes[byte] = 28;
         else
-            codes[byte] = static_cast<std::uint8_t>(60 + (byte & 3));
+            codes[byte] = static_cast<std::uint8_t>(29 + byte % 3);
     }
     return codes;
 }();
@@ -60,7 +55,7 @@ std::uint32_t prefixKey(unsigned char a, unsigned char b)
 
 std::uint32_t trigramKey(unsigned char a, unsigned char b, unsigned char c)
 {
-    return TrigramStart + (std::uint32_t(Codes[a]) << 12 | std::uint32_t(Codes[b]) << 6 | Codes[c]);
+    return TrigramStart + (std::uint32_t(Codes[a]) << 10 | std::uint32_t(Codes[b]) << 5 | Codes[c]);
 }
 
 const unsigned char *bytesOf(std::string_view text)
@@ -125,10 +120,15 @@ std::uint32_t getVarint(const std::uint8_t *&at)
     return value;
 }
 
-struct FreeMemory
+// A hash table slot: the high bits of a word's hash, whether later rows
+// hold the same word, and its first row + 1; zero when empty.
+constexpr std::uint64_t RowBits = 0xFFFFFFFFu;
+constexpr std::uint64_t LaterRows = std::uint64_t(1) << 32;
+
+std::uint64_t tagOf(std::uint64_t hash)
 {
-    void operator()(void *memory) const { std::free(memory); }
-};
+    return hash >> 33 << 33;
+}
 
 }
 
@@ -142,13 +142,9 @@ struct WordIndexBase
     std::vector<std::size_t> starts;
     std::unique_ptr<std::uint8_t[]> postings;
     std::size_t postingBytes = 0;
-    // Open addressing: the high half of a word's hash, and its row + 1;
-    // zero for an empty slot. One slot per word folded to lower case, for
-    // its first row; later rows of the same word are duplicates.
-    std::unique_ptr<std::uint64_t[], FreeMemory> slots;
+    // Open addressing, one slot per word folded to lower case.
+    std::unique_ptr<std::uint64_t[]> slots;
     std::size_t slotMask = 0;
-    // (first row, later row) for words that come more than once, ascending.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> duplicates;
     // Rows of fewer than two bytes, which no posting list holds.
     std::vector<std::uint32_t> shortRows;
 
@@ -163,47 +159,78 @@ struct WordIndexBase
     }
 };
 
-// A fresh build, step by step: every row is read twice, once to size the
-// posting lists and fill the hash table, once to write the lists.
+// A fresh build, step by step, each step short: the hash table cleared a
+// piece at a time; every row read to size the posting lists and fill the
+// hash table; the lists laid out and their memory touched a piece at a time;
+// every row read again to write the lists.
 class WordIndexBuild
 {
 public:
     explicit WordIndexBuild(std::size_t rows)
         : m_base(std::make_unique<WordIndexBase>())
-        , m_last(KeyCount, 0)
-        , m_bytes(KeyCount, 0)
+        , m_keys(KeyCount)
     {
         m_base->rows = rows;
         std::size_t capacity = 16;
         while (capacity < rows + rows / 2 + 1)
             capacity *= 2;
-        m_base->slots.reset(static_cast<std::uint64_t *>(std::calloc(capacity, sizeof(std::uint64_t))));
-        if (!m_base->slots)
-            throw std::bad_alloc();
+        m_base->slots.reset(new std::uint64_t[capacity]);
         m_base->slotMask = capacity - 1;
+        // Room for every key now: an allocation in a later step could
+        // keep it waiting on the allocator.
+        m_base->keys.reserve(KeyCount);
+        m_base->starts.reserve(KeyCount + 1);
     }
 
     // One step of the work; true once the index is complete.
     bool step(const WordList &words)
     {
         switch (m_phase) {
-        case Phase::Counting:
-            if (m_row < m_base->rows) {
-                count(words, m_row++);
-                return false;
-            }
-            layOut();
-            m_phase = Phase::Writing;
-            m_row = 0;
+        case Phase::Clearing: {
+            const std::size_t size = m_base->slotMask + 1;
+            const std::size_t end = std::min(m_at + PieceBytes / sizeof(std::uint64_t), size);
+            std::fill(m_base->slots.get() + m_at, m_base->slots.get() + end, 0);
+            m_at = end;
+            if (m_at == size)
+                next(Phase::Counting);
             return false;
+        }
+        case Phase::Counting:
+            if (m_at < m_base->rows)
+                count(words, m_at++);
+            else
+                next(Phase::LayingOut);
+            return false;
+        case Phase::LayingOut:
+            if (m_at < KeyCount) {
+                const std::size_t end = std::min<std::size_t>(m_at + 256, KeyCount);
+                layOut(static_cast<std::uint32_t>(m_at), static_cast<std::uint32_t>(end));
+                m_at = end;
+            } else {
+                m_base->starts.push_back(m_total);
+                m_base->postings.reset(new std::uint8_t[m_total]);
+                m_base->postingBytes = m_total;
+                next(Phase::Touching);
+            }
+            return false;
+        case Phase::Touching: {
+            // Pages first written all at once would stall one step.
+            const std::size_t end = std::min(m_at + PieceBytes, m_total);
+            std::fill(m_base->postings.get() + m_at, m_base->postings.get() + end, 0);
+            m_at = end;
+            if (m_at == m_total) {
+                m_base->keys.shrink_to_fit();
+                m_base->starts.shrink_to_fit();
+                next(Phase::Writing);
+            }
+            return false;
+        }
         case Phase::Writing:
-            if (m_row < m_base->rows) {
-                write(words, m_row++);
+            if (m_at < m_base->rows) {
+                write(words, m_at++);
                 return false;
             }
-            std::sort(m_base->duplicates.begin(), m_base->duplicates.end());
-            m_last = {};
-            m_bytes = {};
+            m_keys = {};
             m_phase = Phase::Done;
             return true;
         case Phase::Done:
@@ -215,7 +242,28 @@ public:
     std::shared_ptr<const WordIndexBase> take() { return std::move(m_base); }
 
 private:
-    enum class Phase { Counting, Writing, Done };
+    enum class Phase { Clearing, Counting, LayingOut, Touching, Writing, Done };
+
+    // Memory cleared or touched by one step: a page, whose first touch
+    // costs the system more than filling it.
+    static constexpr std::size_t PieceBytes = 4096;
+    // Rows whose hash is ahead of the row being counted, so that the slot
+    // it goes to is on its way into the cache.
+    static constexpr std::size_t Ahead = 8;
+
+    // Per key: the last row counted or written, + 1 (0 for none); the bytes
+    // of its list, then while writing where its next entry goes.
+    struct Key
+    {
+        std::uint32_t last = 0;
+        std::size_t bytes = 0;
+    };
+
+    void next(Phase phase)
+    {
+        m_phase = phase;
+        m_at = 0;
+    }
 
     void count(const WordList &words, std::size_t row)
     {
@@ -224,31 +272,57 @@ private:
             m_base->shortRows.push_back(static_cast<std::uint32_t>(row));
         const auto mark = static_cast<std::uint32_t>(row + 1);
         forEachKey(word, [&](std::uint32_t key) {
-            std::uint32_t &last = m_last[key];
-            if (last == mark)
+            Key &state = m_keys[key];
+            if (state.last == mark)
                 return;
-            m_bytes[key] += varintSize(mark - last);
-            last = mark;
+            state.bytes += varintSize(mark - state.last);
+            state.last = mark;
         });
-        addToHashTable(words, row);
+
+        if (row == 0) {
+            for (std::size_t ahead = 0; ahead < Ahead && ahead < m_base->rows; ++ahead)
+                m_hashes[ahead] = foldedHash(words[ahead]);
+        }
+        const std::uint64_t hash = m_hashes[row % Ahead];
+        if (row + Ahead < m_base->rows) {
+            const std::uint64_t later = foldedHash(words[row + Ahead]);
+            m_hashes[row % Ahead] = later;
+            __builtin_prefetch(m_base->slots.get() + (later & m_base->slotMask), 1);
+        }
+        addToHashTable(words, row, hash);
     }
 
-    void layOut()
+    void addToHashTable(const WordList &words, std::size_t row, std::uint64_t hash)
     {
-        std::size_t total = 0;
-        for (std::uint32_t key = 0; key < KeyCount; ++key) {
-            if (m_bytes[key] == 0)
+        const std::string &word = words[row];
+        const std::uint64_t tag = tagOf(hash);
+        std::uint64_t *slots = m_base->slots.get();
+        for (std::size_t i = hash & m_base->slotMask;; i = (i + 1) & m_base->slotMask) {
+            const std::uint64_t slot = slots[i];
+            if (slot == 0) {
+                slots[i] = tag | (row + 1);
+                return;
+            }
+            if (tagOf(slot) == tag && WordOrder::equalsIgnoringCase(words[(slot & RowBits) - 1], word)) {
+                slots[i] = slot | LaterRows;
+                return;
+            }
+        }
+    }
+
+    void layOut(std::uint32_t from, std::uint32_t to)
+    {
+        for (std::uint32_t key = from; key < to; ++key) {
+            Key &state = m_keys[key];
+            if (state.bytes == 0)
                 continue;
             m_base->keys.push_back(key);
-            m_base->starts.push_back(total);
-            const std::size_t size = m_bytes[key];
-            m_bytes[key] = total;
-            total += size;
+            m_base->starts.push_back(m_total);
+            const std::size_t size = state.bytes;
+            state.bytes = m_total;
+            state.last = 0;
+            m_total += size;
         }
-        m_base->starts.push_back(total);
-        m_base->postings.reset(new std::uint8_t[total]);
-        m_base->postingBytes = total;
-        std::fill(m_last.begin(), m_last.end(), 0);
     }
 
     void write(const WordList &words, std::size_t row)
@@ -256,46 +330,23 @@ private:
         const auto mark = static_cast<std::uint32_t>(row + 1);
         std::uint8_t *postings = m_base->postings.get();
         forEachKey(words[row], [&](std::uint32_t key) {
-            std::uint32_t &last = m_last[key];
-            if (last == mark)
+            Key &state = m_keys[key];
+            if (state.last == mark)
                 return;
-            std::uint8_t *at = postings + m_bytes[key];
-            putVarint(at, mark - last);
-            m_bytes[key] = static_cast<std::size_t>(at - postings);
-            last = mark;
+            std::uint8_t *at = postings + state.bytes;
+            putVarint(at, mark - state.last);
+            state.bytes = static_cast<std::size_t>(at - postings);
+            state.last = mark;
         });
     }
 
-    void addToHashTable(const WordList &words, std::size_t row)
-    {
-        const std::string &word = words[row];
-        const std::uint64_t hash = foldedHash(word);
-        const std::uint64_t tag = hash >> 32;
-        std::uint64_t *slots = m_base->slots.get();
-        for (std::size_t i = hash & m_base->slotMask;; i = (i + 1) & m_base->slotMask) {
-            const std::uint64_t slot = slots[i];
-            if (slot == 0) {
-                slots[i] = tag << 32 | (row + 1);
-                return;
-            }
-            if (slot >> 32 == tag) {
-                const std::size_t first = (slot & 0xFFFFFFFFu) - 1;
-                if (WordOrder::equalsIgnoringCase(words[first], word)) {
-                    m_base->duplicates.emplace_back(static_cast<std::uint32_t>(first),
-                                                    static_cast<std::uint32_t>(row));
-                    return;
-                }
-            }
-        }
-    }
-
-    Phase m_phase = Phase::Counting;
-    std::size_t m_row = 0;
+    Phase m_phase = Phase::Clearing;
+    // The row, key or byte the phase has come to.
+    std::size_t m_at = 0;
+    std::size_t m_total = 0;
     std::unique_ptr<WordIndexBase> m_base;
-    // Per key: the last row counted or written, + 1; then the bytes of its
-    // list, and while writing, where its next entry goes.
-    std::vector<std::uint32_t> m_last;
-    std::vector<std::size_t> m_bytes;
+    std::vector<Key> m_keys;
+    std::array<std::uint64_t, Ahead> m_hashes {};
 };
 
 // Kept by every snapshot: its index once made, a build under way, and until
@@ -528,42 +579,61 @@ std::size_t WordIndex::firstEqualIgnoringCase(const WordList &words, std::string
 {
     const WordIndexBase &base = *m_base;
     const std::uint64_t hash = foldedHash(word);
-    const std::uint64_t tag = hash >> 32;
-    std::size_t first = NoRow;
+    const std::uint64_t tag = tagOf(hash);
+    std::uint64_t found = 0;
     for (std::size_t i = hash & base.slotMask;; i = (i + 1) & base.slotMask) {
         const std::uint64_t slot = base.slots[i];
         if (slot == 0)
             break;
-        if (slot >> 32 != tag)
+        if (tagOf(slot) != tag)
             continue;
-        const std::size_t row = (slot & 0xFFFFFFFFu) - 1;
+        const std::size_t row = (slot & RowBits) - 1;
         const auto gone = std::lower_bound(m_deleted.begin(), m_deleted.end(), row);
         const std::string_view text = gone != m_deleted.end() && *gone == row
             ? std::string_view(m_deletedWords[static_cast<std::size_t>(gone - m_deleted.begin())])
             : std::string_view(words[currentRow(row)]);
         if (WordOrder::equalsIgnoringCase(text, word)) {
-            first = row;
+            found = slot;
             break;
         }
     }
 
-    std::size_t found = NoRow;
-    if (first != NoRow) {
-        if (!deleted(first)) {
-            found = currentRow(first);
-        } else {
-            const auto later = std::equal_range(
-                base.duplicates.begin(), base.duplicates.end(), std::pair<std::uint32_t, std::uint32_t>(first, 0),
-                [](const auto &a, const auto &b) { return a.first < b.first; });
-            for (auto it = later.first; it != later.second; ++it) {
-                if (!deleted(it->second)) {
-                    found = currentRow(it->second);
-                    break;
+    std::size_t first = NoRow;
+    if (found != 0) {
+        const std::size_t row = (found & RowBits) - 1;
+        if (!deleted(row)) {
+            first = currentRow(row);
+        } else if (found & LaterRows) {
+            // Its first row is gone: a later one may hold the word, among
+            // the rows that begin as it does.
+            const auto fits = [&](std::size_t later) {
+                if (deleted(later))
+                    return false;
+                const std::string &text = words[currentRow(later)];
+                return WordOrder::equalsIgnoringCase(text, word);
+            };
+            if (word.size() < 2) {
+                for (const std::uint32_t later : base.shortRows) {
+                    if (later > row && fits(later)) {
+                        first = currentRow(later);
+                        break;
+                    }
+                }
+            } else {
+                const unsigned char *b = bytesOf(word);
+                auto [at, end] = base.list(prefixKey(b[0], b[1]));
+                std::uint32_t later = static_cast<std::uint32_t>(-1);
+                while (at < end) {
+                    later += getVarint(at);
+                    if (later > row && fits(later)) {
+                        first = currentRow(later);
+                        break;
+                    }
                 }
             }
         }
     }
-    return std::min(found, firstInserted(words, [&](std::string_view row) {
+    return std::min(first, firstInserted(words, [&](std::string_view row) {
         return WordOrder::equalsIgnoringCase(row, word);
     }));
 }
@@ -645,7 +715,6 @@ std::size_t WordIndex::memoryBytes() const
     std::size_t bytes = sizeof(WordIndex) + sizeof(WordIndexBase);
     bytes += base.keys.capacity() * sizeof(std::uint32_t) + base.starts.capacity() * sizeof(std::size_t);
     bytes += base.postingBytes + (base.slotMask + 1) * sizeof(std::uint64_t);
-    bytes += base.duplicates.capacity() * sizeof(base.duplicates[0]);
     bytes += base.shortRows.capacity() * sizeof(std::uint32_t);
     bytes += (m_deleted.capacity() + m_inserted.capacity()) * sizeof(std::uint32_t);
     for (const std::string &word : m_deletedWords)
