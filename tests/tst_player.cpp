@@ -99,6 +99,7 @@ private slots:
     void takesAWholeCharacter_data();
     void takesAWholeCharacter();
     void emptySetConcedesAndBluffs();
+    void noSetAtAllIsAnEmptySet();
     void shortFragmentsGetARandomLetter_data();
     void shortFragmentsGetARandomLetter();
     void scanReadsTheSnapshotItStartedWith();
@@ -492,6 +493,25 @@ void TestPlayer::emptySetConcedesAndBluffs()
         QVERIFY(m.LetterFound);
         QVERIFY(m.Challenge.empty());
     });
+}
+
+void TestPlayer::noSetAtAllIsAnEmptySet()
+{
+    // A host that has no word set to give (the game is quitting) is taken
+    // at its word: every question answers as for an empty set.
+    host.words = nullptr;
+    m.WordString = "at";
+    player->CheckValidity2R();
+    QCOMPARE(view->banner, QStringLiteral("Not possible - you get a letter!"));
+    move(*player, 1, "at");
+    QVERIFY(!m.LetterFound);
+    QCOMPARE(m.CP, 1);
+    m.Challenge = "old";
+    move(*player, 10, "q");
+    QVERIFY(m.Challenge.empty());
+    m.TestWord = "at";
+    player->CheckForWord();
+    QVERIFY(!m.WordExists);
 }
 
 void TestPlayer::shortFragmentsGetARandomLetter_data()

@@ -54,14 +54,22 @@ ComputerPlayer::ComputerPlayer(Module1 &module, WordSetHost &wordSet, GameView &
 {
 }
 
+WordListPtr ComputerPlayer::snapshot()
+{
+    WordListPtr list = m_wordSet.wordSet();
+    return list ? list : emptyWordList();
+}
+
 ComputerPlayer::Words ComputerPlayer::takeWords()
 {
-    Words words;
-    words.list = m_wordSet.wordSet();
-    if (!words.list)
-        words.list = emptyWordList();
-    words.index = WordIndex::of(*words.list, [this] { m_yield(); });
+    Words words {snapshot(), nullptr};
+    indexWords(words);
     return words;
+}
+
+void ComputerPlayer::indexWords(Words &words)
+{
+    words.index = WordIndex::of(*words.list, [this] { m_yield(); });
 }
 
 bool ComputerPlayer::isWord(const Words &words, std::string_view word) const
@@ -153,8 +161,9 @@ void ComputerPlayer::CheckValidity1()
     const std::string fragment = m.WordString;
     const std::size_t length = fragment.size();
     // One snapshot for the whole move, and its index with it.
-    const Words words = takeWords();
+    Words words {snapshot(), nullptr};
     m.GongFlag = false;
+    indexWords(words);
 
     if (length == 0) {
         m.R->shuffle(m.Alphabet);

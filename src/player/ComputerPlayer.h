@@ -55,7 +55,10 @@ private:
         std::shared_ptr<const WordIndex> index;
     };
 
+    WordListPtr snapshot();
     Words takeWords();
+    // Makes the index when this is the first question on the snapshot.
+    void indexWords(Words &words);
     void judge();
     bool searchBefore(const Words &words, std::string_view fragment);
     bool searchAfter(const Words &words, std::string_view fragment);

@@ -24,7 +24,7 @@ struct WordIndexBase;
 // far from the index it could follow, is indexed afresh, a pass of a few
 // hundred milliseconds for two million words that lets the event loop run.
 //
-// Snapshots and indexes are used on one thread.
+// An index is made on one thread; once made it is only read, from any.
 class WordIndex
 {
 public:
