@@ -350,7 +350,8 @@ private:
 };
 
 // Kept by every snapshot: its index once made, a build under way, and until
-// then the list it was made from, by which edits.
+// then the list it follows (one with an index, or one that may get one) and
+// the edits since.
 class WordIndexSlot
 {
 public:
@@ -358,9 +359,6 @@ public:
     std::shared_ptr<WordIndexBuild> build;
     std::shared_ptr<WordIndexSlot> parent;
     std::vector<WordEdit> edits;
-    // Edits between this list and the nearest one that had an index or no
-    // parent when this one was made.
-    std::size_t pendingEdits = 0;
 };
 
 // --- Rows ------------------------------------------------------------------------
@@ -415,14 +413,19 @@ std::shared_ptr<WordIndexSlot> WordIndex::newSlot()
 std::shared_ptr<WordIndexSlot> WordIndex::newSlot(const WordList &parent, std::vector<WordEdit> edits)
 {
     auto slot = std::make_shared<WordIndexSlot>();
-    const std::shared_ptr<WordIndexSlot> &from = parent.indexSlot();
-    const std::size_t pending = edits.size() + (from->index ? from->index->overlaySize() : from->pendingEdits);
-    // Too far from any index to follow one: this list will be built afresh,
-    // and the chain of earlier lists need not be kept for it.
-    if (pending <= MaxOverlay) {
-        slot->parent = from;
+    std::shared_ptr<WordIndexSlot> from = parent.indexSlot();
+    // A parent still waiting for an index waits on the list it was made
+    // from: this one waits on that list too, with the parent's edits and
+    // its own, so that no chain of lists builds up while no question is
+    // asked.
+    if (!from->index && from->parent) {
+        edits.insert(edits.begin(), from->edits.begin(), from->edits.end());
+        from = from->parent;
+    }
+    // Too far from any index to follow one: this list will be built afresh.
+    if (edits.size() + (from->index ? from->index->overlaySize() : 0) <= MaxOverlay) {
+        slot->parent = std::move(from);
         slot->edits = std::move(edits);
-        slot->pendingEdits = pending;
     }
     return slot;
 }

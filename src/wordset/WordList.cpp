@@ -29,8 +29,6 @@ WordList::WordList(std::vector<std::string> words, const WordList &parent, std::
 {
 }
 
-WordList::~WordList() = default;
-
 WordListPtr makeWordList(std::vector<std::string> words)
 {
     return std::make_shared<const WordList>(std::move(words));

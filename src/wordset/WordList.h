@@ -31,7 +31,6 @@ public:
     // computer player's index of it then follows from the parent's instead
     // of being built again.
     WordList(std::vector<std::string> words, const WordList &parent, std::vector<WordEdit> edits);
-    ~WordList();
 
     std::size_t size() const { return m_words.size(); }
     bool empty() const { return m_words.empty(); }
