@@ -18,7 +18,9 @@ std::string unitOf(const std::string &name)
 
 void print(const std::string &name, double value)
 {
-    std::printf("%s %.3f %s\n", name.c_str(), value, unitOf(name).c_str());
+    // Three decimals; three significant digits for what is smaller.
+    const char *format = value != 0 && value < 0.01 ? "%s %.3g %s\n" : "%s %.3f %s\n";
+    std::printf(format, name.c_str(), value, unitOf(name).c_str());
     std::fflush(stdout);
 }
 

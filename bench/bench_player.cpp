@@ -3,18 +3,12 @@
 #include "player/GameView.h"
 #include "player/ScanYield.h"
 #include "wordset/DefaultWordSet.h"
+#include "wordset/WordIndex.h"
 #include "wordset/WordSetHost.h"
-
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 class DefaultWords : public WordSetHost
 {
@@ -44,7 +38,9 @@ struct Game
     Game()
     {
         m.R = std::make_unique<AfterCoin>();
-        defaultWordList();
+        // The index is made by the first question of a game; the figures
+        // are for the questions after it.
+        WordIndex::of(*defaultWordList(), {});
     }
 
     Module1 m;
@@ -52,13 +48,9 @@ struct Game
     QuietView view;
 };
 
-double millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// The costliest move on the default set: after "zin", 249 refused candidates,
-// each looked up by a scan that runs to "zing", before "zins" is accepted.
+// Once the costliest move on the default set, when every refused candidate
+// was looked up by a scan of its own: after "zin", 249 words offer the
+// refused "zing" before "muezzins" offers "zins".
 void worstMove(benchmark::State &state)
 {
     Game game;
@@ -87,52 +79,17 @@ void judgeImpossible(benchmark::State &state)
 }
 BENCHMARK(judgeImpossible)->Name("judge-impossible-ms")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The longest the event loop waits during the worst move, from the start of
-// the move to its end, with the game's own yield hook.
-void eventGap(benchmark::State &state)
+// What the first question on the default set makes before it is answered.
+void prepareDefault(benchmark::State &state)
 {
-    Game game;
-    double longest = 0;
     for (auto _ : state) {
-        Clock::time_point last = Clock::now();
-        ScanYield yield = ScanYield::servingEventLoop([&] {
-            QCoreApplication::processEvents();
-            longest = std::max(longest, millisecondsSince(last));
-            last = Clock::now();
-        });
-        ComputerPlayer player(game.m, game.words, game.view, yield);
-        game.m.WordString = "zin";
-        player.CheckValidity1();
-        longest = std::max(longest, millisecondsSince(last));
+        state.PauseTiming();
+        const WordListPtr words = makeWordList(defaultWordList()->words());
+        state.ResumeTiming();
+        ScanYield yield = ScanYield::servingEventLoop();
+        benchmark::DoNotOptimize(WordIndex::of(*words, [&] { yield(); }));
     }
-    state.counters["max-event-gap-ms"] = longest;
 }
-BENCHMARK(eventGap)->Iterations(5);
-
-// What serving the event loop after every row would cost, against the hook.
-void naiveYield(benchmark::State &state)
-{
-    Game game;
-    const auto judge = [&](ScanYield &yield) {
-        ComputerPlayer player(game.m, game.words, game.view, yield);
-        const Clock::time_point start = Clock::now();
-        game.m.WordString = "qx";
-        player.CheckValidity2R();
-        return millisecondsSince(start);
-    };
-    double ratio = 0;
-    for (auto _ : state) {
-        ScanYield everyRow([] { QCoreApplication::processEvents(); });
-        const double naive = judge(everyRow);
-        double production = 1e9;
-        for (int i = 0; i < 20; ++i) {
-            ScanYield hook = ScanYield::servingEventLoop();
-            production = std::min(production, judge(hook));
-        }
-        ratio = naive / production;
-    }
-    state.counters["naive-yield-ratio"] = ratio;
-}
-BENCHMARK(naiveYield)->Iterations(1);
+BENCHMARK(prepareDefault)->Name("wordset-prepare-default-ms")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }

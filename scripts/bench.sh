@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 
-ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev
+# scowl: the word lists of the large word sets.
+ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev scowl
 build_preset bench >/dev/null
 
 export QT_QPA_PLATFORM=offscreen

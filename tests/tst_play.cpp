@@ -51,6 +51,8 @@ private slots:
     void computerAnswersAndHandsTheTurnBack();
     void moreLettersWhileTheComputerThinks();
     void letterInTheSecondAfterTheComputersLetter();
+    void computersLetterIsAWholeCharacter_data();
+    void computersLetterIsAWholeCharacter();
     void computerLetterStaysWhileWordsAreShown();
     void wordsEnd_data();
     void wordsEnd();
@@ -224,6 +226,52 @@ void TestPlay::moreLettersWhileTheComputerThinks()
     QCOMPARE(m.Challenge, std::string("catch"));
     QVERIFY(window->YourLetter1->text().isEmpty());
     QVERIFY(window->YourLetter2->text().isEmpty());
+}
+
+void TestPlay::computersLetterIsAWholeCharacter_data()
+{
+    QTest::addColumn<QByteArray>("word");
+    QTest::addColumn<QByteArray>("fragment");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("made");
+
+    QTest::newRow("two bytes after") << QByteArray("acharn\xC3\xA9" "e") << QByteArray("harn") << After
+                                     << QStringLiteral("\u00E9") << QByteArray("harn\xC3\xA9");
+    QTest::newRow("two bytes before") << QByteArray("arr\xC3\xAAts") << QByteArray("ts") << Before
+                                      << QStringLiteral("\u00EA") << QByteArray("\xC3\xAAts");
+    // Outside the basic plane: two UTF-16 units in the field.
+    QTest::newRow("four bytes after") << QByteArray("ab\xF0\x9D\x84\x9Est") << QByteArray("ab") << After
+                                      << QString::fromUcs4(U"\U0001D11E") << QByteArray("ab\xF0\x9D\x84\x9E");
+    // A word from a Latin-1 file: the byte shows as a replacement mark and
+    // goes into the fragment as itself.
+    QTest::newRow("a byte that is no UTF-8") << QByteArray("caf\xE9s") << QByteArray("af") << After
+                                             << QStringLiteral("\uFFFD") << QByteArray("af\xE9");
+}
+
+void TestPlay::computersLetterIsAWholeCharacter()
+{
+    QFETCH(QByteArray, word);
+    QFETCH(QByteArray, fragment);
+    QFETCH(int, side);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, made);
+
+    use({word.toStdString()});
+    m.WordString = fragment.toStdString();
+    coin(side);
+    window->Timer2->start();
+    fire(window->Timer2);
+    QLineEdit *field = side == Before ? window->ComputerLetter1 : window->ComputerLetter2;
+    QCOMPARE(field->text(), shown);
+    QCOMPARE(QByteArray::fromStdString(m.WordString), made);
+    QCOMPARE(this->fragment(), QString::fromUtf8(made));
+
+    // The word still holds the fragment: the player's next letter goes on.
+    const int at = word.indexOf(made);
+    const bool before = at > 0;
+    type(before ? window->YourLetter1 : window->YourLetter2, before ? word.at(at - 1) : word.at(at + made.size()));
+    QCOMPARE(banner(), QStringLiteral("I'm thinking..."));
 }
 
 void TestPlay::letterInTheSecondAfterTheComputersLetter()

@@ -1,12 +1,16 @@
 // The computer player against small word sets and the built-in one, with a
-// fixed coin and a yield hook that counts.
+// fixed coin and a yield hook that counts. Each example is checked with the
+// computer player and with the literal row-order scans it must agree with;
+// the rows a scan reads are counted with the scans.
 
+#include "ReferencePlayer.h"
 #include "TestSupport.h"
 
 #include "game/Module1.h"
 #include "player/ComputerPlayer.h"
 #include "player/GameView.h"
 #include "player/ScanYield.h"
+#include "player/WholeLetter.h"
 #include "wordset/DefaultWordSet.h"
 #include "wordset/WordSetHost.h"
 
@@ -57,6 +61,16 @@ public:
     int scoredForComputer = 0;
 };
 
+bool literal(const ReferencePlayer &)
+{
+    return true;
+}
+
+bool literal(const ComputerPlayer &)
+{
+    return false;
+}
+
 }
 
 class TestPlayer : public QObject
@@ -65,6 +79,9 @@ class TestPlayer : public QObject
 
 private slots:
     void init();
+
+    void wholeLetters_data();
+    void wholeLetters();
 
     void checkForWord_data();
     void checkForWord();
@@ -79,10 +96,15 @@ private slots:
     void concedesWhenEveryLetterMakesAWord();
     void takesTheFirstOccurrenceOnly();
     void tiesGoToTheSmallerRow();
+    void takesAWholeCharacter_data();
+    void takesAWholeCharacter();
     void emptySetConcedesAndBluffs();
+    void noSetAtAllIsAnEmptySet();
     void shortFragmentsGetARandomLetter_data();
     void shortFragmentsGetARandomLetter();
     void scanReadsTheSnapshotItStartedWith();
+    void moveReadsTheSnapshotItStartedWith();
+    void questionsDuringABuild();
 
     void bluffs_data();
     void bluffs();
@@ -94,13 +116,19 @@ private slots:
 
 private:
     void use(const Words &words) { host.words = makeWordList(words); }
-    void move(int coin, const std::string &fragment);
+    template <typename Player>
+    void move(Player &player, int coin, const std::string &fragment);
+    // Runs check(player) with the computer player, then from a fresh start
+    // with the reference scans.
+    template <typename Check>
+    void withBoth(Check check);
 
     Module1 m;
     FakeWordSet host;
     std::unique_ptr<FakeView> view;
     std::unique_ptr<ScanYield> yield;
     std::unique_ptr<ComputerPlayer> player;
+    std::unique_ptr<ReferencePlayer> reference;
 };
 
 void TestPlayer::init()
@@ -114,14 +142,87 @@ void TestPlayer::init()
     view = std::make_unique<FakeView>(m);
     yield = std::make_unique<ScanYield>([] {});
     player = std::make_unique<ComputerPlayer>(m, host, *view, *yield);
+    reference = std::make_unique<ReferencePlayer>(m, host, *view, *yield);
 }
 
-void TestPlayer::move(int coin, const std::string &fragment)
+template <typename Player>
+void TestPlayer::move(Player &player, int coin, const std::string &fragment)
 {
     static_cast<FixedRandom &>(*m.R).value = coin;
     m.WordString = fragment;
     host.snapshots = 0;
-    player->CheckValidity1();
+    player.CheckValidity1();
+}
+
+template <typename Check>
+void TestPlayer::withBoth(Check check)
+{
+    for (const bool scans : {false, true}) {
+        init();
+        if (scans)
+            check(*reference);
+        else
+            check(*player);
+        if (QTest::currentTestFailed()) {
+            qWarning("with %s", scans ? "the reference scans" : "the computer player");
+            return;
+        }
+    }
+}
+
+void TestPlayer::wholeLetters_data()
+{
+    QTest::addColumn<QByteArray>("word");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QByteArray>("startingAt");
+    QTest::addColumn<QByteArray>("endingBefore");
+
+    QTest::newRow("ASCII") << QByteArray("cat") << 1 << QByteArray("a") << QByteArray("c");
+    QTest::newRow("two bytes") << QByteArray("arr\xC3\xAAts") << 3 << QByteArray("\xC3\xAA")
+                               << QByteArray("r");
+    QTest::newRow("after two bytes") << QByteArray("arr\xC3\xAAts") << 5 << QByteArray("t")
+                                     << QByteArray("\xC3\xAA");
+    QTest::newRow("three bytes") << QByteArray("a\xE2\x82\xAC" "b") << 1 << QByteArray("\xE2\x82\xAC")
+                                 << QByteArray("a");
+    QTest::newRow("four bytes") << QByteArray("x\xF0\x9D\x84\x9Ey") << 1
+                                << QByteArray("\xF0\x9D\x84\x9E") << QByteArray("x");
+    QTest::newRow("after four bytes") << QByteArray("x\xF0\x9D\x84\x9Ey") << 5 << QByteArray("y")
+                                      << QByteArray("\xF0\x9D\x84\x9E");
+    // Bytes that begin or end no well-formed sequence stand alone.
+    QTest::newRow("Latin-1 byte") << QByteArray("caf\xE9s") << 3 << QByteArray("\xE9") << QByteArray("f");
+    QTest::newRow("after a Latin-1 byte") << QByteArray("caf\xE9s") << 4 << QByteArray("s")
+                                          << QByteArray("\xE9");
+    QTest::newRow("cut short") << QByteArray("ab\xE2\x82") << 2 << QByteArray("\xE2") << QByteArray("b");
+    QTest::newRow("cut short, before the end") << QByteArray("ab\xE2\x82") << 4 << QByteArray()
+                                               << QByteArray("\x82");
+    QTest::newRow("stray continuation") << QByteArray("\xA9tre") << 0 << QByteArray("\xA9") << QByteArray();
+    QTest::newRow("overlong") << QByteArray("a\xC0\xAF" "b") << 1 << QByteArray("\xC0") << QByteArray("a");
+    QTest::newRow("after overlong") << QByteArray("a\xC0\xAF" "b") << 3 << QByteArray("b")
+                                    << QByteArray("\xAF");
+    QTest::newRow("surrogate") << QByteArray("a\xED\xA0\x80" "b") << 1 << QByteArray("\xED")
+                               << QByteArray("a");
+    QTest::newRow("beyond U+10FFFF") << QByteArray("a\xF4\x90\x80\x80" "b") << 1 << QByteArray("\xF4")
+                                     << QByteArray("a");
+    QTest::newRow("five continuation bytes") << QByteArray("a\xC3\xA9\xA9" "b") << 4 << QByteArray("b")
+                                             << QByteArray("\xA9");
+}
+
+void TestPlayer::wholeLetters()
+{
+    QFETCH(QByteArray, word);
+    QFETCH(int, at);
+    QFETCH(QByteArray, startingAt);
+    QFETCH(QByteArray, endingBefore);
+
+    const std::string_view text(word.constData(), static_cast<std::size_t>(word.size()));
+    const auto position = static_cast<std::size_t>(at);
+    const auto bytes = [](std::string_view letter) {
+        return QByteArray(letter.data(), static_cast<qsizetype>(letter.size()));
+    };
+    if (position < text.size())
+        QCOMPARE(bytes(WholeLetter::startingAt(text, position)), startingAt);
+    if (position > 0)
+        QCOMPARE(bytes(WholeLetter::endingBefore(text, position)), endingBefore);
 }
 
 void TestPlayer::checkForWord_data()
@@ -146,20 +247,25 @@ void TestPlayer::checkForWord()
     QFETCH(bool, exists);
     QFETCH(int, yields);
 
-    use(words);
-    m.TestWord = testWord.toStdString();
-    player->CheckForWord();
-    QCOMPARE(m.WordExists, exists);
-    QCOMPARE(yield->calls(), std::uint64_t(yields));
+    withBoth([&](auto &player) {
+        use(words);
+        m.TestWord = testWord.toStdString();
+        player.CheckForWord();
+        QCOMPARE(m.WordExists, exists);
+        if (literal(player))
+            QCOMPARE(yield->calls(), std::uint64_t(yields));
+    });
 }
 
 void TestPlayer::checkForWordNeverClearsWordExists()
 {
-    use({"cat"});
-    m.TestWord = "dog";
-    m.WordExists = true;
-    player->CheckForWord();
-    QVERIFY(m.WordExists);
+    withBoth([&](auto &player) {
+        use({"cat"});
+        m.TestWord = "dog";
+        m.WordExists = true;
+        player.CheckForWord();
+        QVERIFY(m.WordExists);
+    });
 }
 
 void TestPlayer::lastRowIsFoundAfterAYieldPerEarlierRow()
@@ -167,7 +273,7 @@ void TestPlayer::lastRowIsFoundAfterAYieldPerEarlierRow()
     const WordListPtr defaults = defaultWordList();
     host.words = defaults;
     m.TestWord = "zymurgy";
-    player->CheckForWord();
+    reference->CheckForWord();
     QVERIFY(m.WordExists);
     QCOMPARE(yield->calls(), std::uint64_t(defaults->size() - 1));
 }
@@ -193,6 +299,9 @@ void TestPlayer::judges_data()
     QTest::newRow("equal to the only word containing it") << Words {"zebra"} << "zebra" << true << word << 0 << 0;
     QTest::newRow("a two-letter word from a file") << Words {"ax", "axe"} << "ax" << true << word << 0 << 0;
     QTest::newRow("position test is exact as to case") << Words {"CATCH"} << "atc" << true << impossible << 1 << 2;
+    QTest::newRow("one letter in a longer word") << Words {"a", "bat"} << "a" << true << word << 0 << 0;
+    QTest::newRow("one letter inside") << Words {"b", "bat"} << "a" << false << thinking << 0 << 3;
+    QTest::newRow("one letter, no longer word") << Words {"A", "b"} << "b" << true << word << 0 << 1;
     QTest::newRow("empty set") << Words {} << "a" << true << impossible << 1 << 0;
 }
 
@@ -207,17 +316,19 @@ void TestPlayer::judges()
 
     // Both sides judge alike.
     for (const bool before : {true, false}) {
-        init();
-        use(words);
-        m.WordString = fragment.toStdString();
-        m.GongFlag = !gong;
-        before ? player->CheckValidity2L() : player->CheckValidity2R();
-        QCOMPARE(m.GongFlag, gong);
-        QCOMPARE(view->banner, banner);
-        QCOMPARE(view->timer2Starts, timer2Starts);
-        QCOMPARE(view->repaints, banner == QStringLiteral("I'm thinking...") ? 1 : 0);
-        QCOMPARE(yield->calls(), std::uint64_t(yields));
-        QCOMPARE(m.WordString, fragment.toStdString());
+        withBoth([&](auto &player) {
+            use(words);
+            m.WordString = fragment.toStdString();
+            m.GongFlag = !gong;
+            before ? player.CheckValidity2L() : player.CheckValidity2R();
+            QCOMPARE(m.GongFlag, gong);
+            QCOMPARE(view->banner, banner);
+            QCOMPARE(view->timer2Starts, timer2Starts);
+            QCOMPARE(view->repaints, banner == QStringLiteral("I'm thinking...") ? 1 : 0);
+            if (literal(player))
+                QCOMPARE(yield->calls(), std::uint64_t(yields));
+            QCOMPARE(m.WordString, fragment.toStdString());
+        });
     }
 }
 
@@ -243,72 +354,164 @@ void TestPlayer::movesOnTheWorkedExample()
     QFETCH(QString, inMind);
     QFETCH(int, lookups);
 
-    use({"bat", "boat", "cat", "catch"});
-    m.CP = 2;
-    m.GongFlag = true;
-    move(coin, "at");
-    QVERIFY(m.LetterFound);
-    QCOMPARE(m.TryLetter, letter.toStdString());
-    QCOMPARE(m.LeftLetter, before);
-    QCOMPARE(m.Challenge, inMind.toStdString());
-    QVERIFY(!m.GongFlag);
-    QCOMPARE(m.CP, 2);
-    QCOMPARE(host.snapshots - 1, lookups);
-    QCOMPARE(m.WordString, std::string("at")); // the caller places the letter
+    withBoth([&](auto &player) {
+        use({"bat", "boat", "cat", "catch"});
+        m.CP = 2;
+        m.GongFlag = true;
+        move(player, coin, "at");
+        QVERIFY(m.LetterFound);
+        QCOMPARE(m.TryLetter, letter.toStdString());
+        QCOMPARE(m.LeftLetter, before);
+        QCOMPARE(m.Challenge, inMind.toStdString());
+        QVERIFY(!m.GongFlag);
+        QCOMPARE(m.CP, 2);
+        if (literal(player))
+            QCOMPARE(host.snapshots - 1, lookups);
+        QCOMPARE(m.WordString, std::string("at")); // the caller places the letter
+    });
 }
 
 void TestPlayer::concedesWhenEveryLetterMakesAWord()
 {
-    use({"bat", "boat", "cat", "catch"});
-    m.CP = 1;
-    m.Challenge = "earlier";
-    move(8, "oat");
-    QVERIFY(!m.LetterFound);
-    QCOMPARE(m.CP, 2);
-    QCOMPARE(view->banner, QStringLiteral("Excellent, I get a letter!"));
-    QCOMPARE(view->scoredForComputer, 1);
-    // The left search came last and tried boat.
-    QVERIFY(m.LeftLetter);
-    QCOMPARE(m.Challenge, std::string("boat"));
+    withBoth([&](auto &player) {
+        use({"bat", "boat", "cat", "catch"});
+        m.CP = 1;
+        m.Challenge = "earlier";
+        move(player, 8, "oat");
+        QVERIFY(!m.LetterFound);
+        QCOMPARE(m.CP, 2);
+        QCOMPARE(view->banner, QStringLiteral("Excellent, I get a letter!"));
+        QCOMPARE(view->scoredForComputer, 1);
+        // The left search came last and tried boat.
+        QVERIFY(m.LeftLetter);
+        QCOMPARE(m.Challenge, std::string("boat"));
+    });
+    // A concession whose left search tried nothing leaves the word in mind.
+    withBoth([&](auto &player) {
+        use({"boat", "oats"});
+        m.Challenge = "earlier";
+        move(player, 1, "oats");
+        QVERIFY(!m.LetterFound);
+        QCOMPARE(m.Challenge, std::string("earlier"));
+    });
 }
 
 void TestPlayer::takesTheFirstOccurrenceOnly()
 {
-    // "an" starts "ant": no letter before it there, though "banana" has one.
-    use({"ant", "banana"});
-    move(1, "an");
-    QCOMPARE(m.TryLetter, std::string("b"));
-    QCOMPARE(m.Challenge, std::string("banana"));
+    withBoth([&](auto &player) {
+        // "an" starts "ant": no letter before it there, though "banana" has one.
+        use({"ant", "banana"});
+        move(player, 1, "an");
+        QCOMPARE(m.TryLetter, std::string("b"));
+        QCOMPARE(m.Challenge, std::string("banana"));
 
-    // After: "ant" offers t, but "ant" is a word; banana's first "an" gives a.
-    move(10, "an");
-    QCOMPARE(m.TryLetter, std::string("a"));
-    QVERIFY(!m.LeftLetter);
-    QCOMPARE(m.Challenge, std::string("banana"));
+        // After: "ant" offers t, but "ant" is a word; banana's first "an" gives a.
+        move(player, 10, "an");
+        QCOMPARE(m.TryLetter, std::string("a"));
+        QVERIFY(!m.LeftLetter);
+        QCOMPARE(m.Challenge, std::string("banana"));
+    });
 }
 
 void TestPlayer::tiesGoToTheSmallerRow()
 {
-    use({"stop", "atop", "spot", "opts"});
-    move(1, "op");
-    QCOMPARE(m.TryLetter, std::string("t"));
-    QCOMPARE(m.Challenge, std::string("stop"));
-    move(10, "op");
-    QCOMPARE(m.TryLetter, std::string("t"));
-    QCOMPARE(m.Challenge, std::string("opts"));
+    withBoth([&](auto &player) {
+        use({"stop", "atop", "spot", "opts"});
+        move(player, 1, "op");
+        QCOMPARE(m.TryLetter, std::string("t"));
+        QCOMPARE(m.Challenge, std::string("stop"));
+        move(player, 10, "op");
+        QCOMPARE(m.TryLetter, std::string("t"));
+        QCOMPARE(m.Challenge, std::string("opts"));
+    });
+}
+
+void TestPlayer::takesAWholeCharacter_data()
+{
+    QTest::addColumn<Words>("words");
+    QTest::addColumn<QByteArray>("fragment");
+    QTest::addColumn<int>("coin");
+    QTest::addColumn<QByteArray>("letter");
+    QTest::addColumn<QByteArray>("inMind");
+
+    QTest::newRow("after, two bytes") << Words {"achar\xC3\xA9", "acharn\xC3\xA9"} << QByteArray("harn") << 10
+                                      << QByteArray("\xC3\xA9") << QByteArray("acharn\xC3\xA9");
+    QTest::newRow("before, two bytes") << Words {"arr\xC3\xAAts"} << QByteArray("ts") << 1
+                                       << QByteArray("\xC3\xAA") << QByteArray("arr\xC3\xAAts");
+    QTest::newRow("after a fragment, two bytes") << Words {"arr\xC3\xAAts"} << QByteArray("rr") << 10
+                                                 << QByteArray("\xC3\xAA") << QByteArray("arr\xC3\xAAts");
+    QTest::newRow("before, four bytes") << Words {"x\xF0\x9D\x84\x9Eyz"} << QByteArray("yz") << 1
+                                        << QByteArray("\xF0\x9D\x84\x9E") << QByteArray("x\xF0\x9D\x84\x9Eyz");
+    QTest::newRow("after, four bytes") << Words {"ab\xF0\x9D\x84\x9Es"} << QByteArray("ab") << 10
+                                       << QByteArray("\xF0\x9D\x84\x9E") << QByteArray("ab\xF0\x9D\x84\x9Es");
+    QTest::newRow("fragment ends in two bytes") << Words {"acharn\xC3\xA9" "e"} << QByteArray("rn\xC3\xA9")
+                                                << 10 << QByteArray("e") << QByteArray("acharn\xC3\xA9" "e");
+    // "harn\xC3\xA9" is a word: the letter is refused in every row that offers it.
+    QTest::newRow("a whole letter refused") << Words {"acharn\xC3\xA9" "e", "harn\xC3\xA9", "harnais"}
+                                            << QByteArray("harn") << 10 << QByteArray("a") << QByteArray("harnais");
+    QTest::newRow("Latin-1 byte after") << Words {"caf\xE9s"} << QByteArray("af") << 10 << QByteArray("\xE9")
+                                        << QByteArray("caf\xE9s");
+    QTest::newRow("Latin-1 byte before") << Words {"caf\xE9s"} << QByteArray("s") + "x" << 1 << QByteArray()
+                                         << QByteArray();
+    QTest::newRow("stray continuation byte before") << Words {"\xA9tre"} << QByteArray("tr") << 1
+                                                    << QByteArray("\xA9") << QByteArray("\xA9tre");
+    QTest::newRow("sequence cut short") << Words {"ab\xE2\x82"} << QByteArray("ab") << 10 << QByteArray("\xE2")
+                                        << QByteArray("ab\xE2\x82");
+}
+
+void TestPlayer::takesAWholeCharacter()
+{
+    QFETCH(Words, words);
+    QFETCH(QByteArray, fragment);
+    QFETCH(int, coin);
+    QFETCH(QByteArray, letter);
+    QFETCH(QByteArray, inMind);
+
+    withBoth([&](auto &player) {
+        use(words);
+        move(player, coin, fragment.toStdString());
+        QCOMPARE(m.LetterFound, !letter.isEmpty());
+        if (!letter.isEmpty()) {
+            QCOMPARE(QByteArray::fromStdString(m.TryLetter), letter);
+            QCOMPARE(m.LeftLetter, coin <= 5);
+            QCOMPARE(QByteArray::fromStdString(m.Challenge), inMind);
+        }
+    });
 }
 
 void TestPlayer::emptySetConcedesAndBluffs()
 {
-    move(1, "ab");
+    withBoth([&](auto &player) {
+        move(player, 1, "ab");
+        QVERIFY(!m.LetterFound);
+        QCOMPARE(m.CP, 1);
+        if (literal(player))
+            QCOMPARE(yield->calls(), std::uint64_t(0));
+
+        m.Challenge = "old";
+        move(player, 1, "");
+        QVERIFY(m.LetterFound);
+        QVERIFY(m.Challenge.empty());
+    });
+}
+
+void TestPlayer::noSetAtAllIsAnEmptySet()
+{
+    // A host that has no word set to give (the game is quitting) is taken
+    // at its word: every question answers as for an empty set.
+    host.words = nullptr;
+    m.WordString = "at";
+    player->CheckValidity2R();
+    QCOMPARE(view->banner, QStringLiteral("Not possible - you get a letter!"));
+    move(*player, 1, "at");
     QVERIFY(!m.LetterFound);
     QCOMPARE(m.CP, 1);
-    QCOMPARE(yield->calls(), std::uint64_t(0));
-
     m.Challenge = "old";
-    move(1, "");
-    QVERIFY(m.LetterFound);
+    move(*player, 10, "q");
     QVERIFY(m.Challenge.empty());
+    m.TestWord = "at";
+    player->CheckForWord();
+    QVERIFY(!m.WordExists);
 }
 
 void TestPlayer::shortFragmentsGetARandomLetter_data()
@@ -333,21 +536,24 @@ void TestPlayer::shortFragmentsGetARandomLetter()
     QFETCH(QString, letters);
     QFETCH(bool, prefixed);
 
-    use({"abate", "quit", "tycoon", "stay"});
-    const auto alphabet = m.Alphabet;
-    move(coin, fragment.toStdString());
-    QVERIFY(m.LetterFound);
-    QCOMPARE(m.LeftLetter, prefixed);
-    QCOMPARE(m.TryLetter.size(), std::size_t(1));
-    QVERIFY(letters.contains(QString::fromStdString(m.TryLetter)));
-    const std::string made = prefixed ? m.TryLetter + m.WordString : m.WordString + m.TryLetter;
-    QCOMPARE(m.TryThis, made);
-    // Shuffles reorder, never add or drop a letter.
-    auto sorted = m.Alphabet;
-    std::sort(sorted.begin(), sorted.end());
-    QCOMPARE(sorted, alphabet);
-    // No word-set lookup beyond the bluff check's single pass.
-    QCOMPARE(host.snapshots, 2);
+    withBoth([&](auto &player) {
+        use({"abate", "quit", "tycoon", "stay"});
+        const auto alphabet = m.Alphabet;
+        move(player, coin, fragment.toStdString());
+        QVERIFY(m.LetterFound);
+        QCOMPARE(m.LeftLetter, prefixed);
+        QCOMPARE(m.TryLetter.size(), std::size_t(1));
+        QVERIFY(letters.contains(QString::fromStdString(m.TryLetter)));
+        const std::string made = prefixed ? m.TryLetter + m.WordString : m.WordString + m.TryLetter;
+        QCOMPARE(m.TryThis, made);
+        // Shuffles reorder, never add or drop a letter.
+        auto sorted = m.Alphabet;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(sorted, alphabet);
+        // No word-set lookup beyond the bluff check's single pass.
+        if (literal(player))
+            QCOMPARE(host.snapshots, 2);
+    });
 }
 
 void TestPlayer::scanReadsTheSnapshotItStartedWith()
@@ -360,16 +566,95 @@ void TestPlayer::scanReadsTheSnapshotItStartedWith()
         if (++served == 3)
             host.words = emptyWordList();
     });
-    player = std::make_unique<ComputerPlayer>(m, host, *view, *yield);
+    reference = std::make_unique<ReferencePlayer>(m, host, *view, *yield);
     m.WordString = "atc";
-    player->CheckValidity2R();
+    reference->CheckValidity2R();
     QVERIFY(!m.GongFlag);
     QCOMPARE(view->banner, QStringLiteral("I'm thinking..."));
     QCOMPARE(served, 3);
 
     // The next scan starts from the set as it is now.
-    player->CheckValidity2R();
+    reference->CheckValidity2R();
     QCOMPARE(view->banner, QStringLiteral("Not possible - you get a letter!"));
+}
+
+void TestPlayer::moveReadsTheSnapshotItStartedWith()
+{
+    // The set changes at every yield of the move, while its index is built
+    // and while it goes through the rows: the move answers from the words
+    // it started with, and the next one from the set as it is then.
+    const Words words {"bat", "boat", "cat", "catch", "oat", "oats", "coat"};
+    use(words);
+    bool swap = true;
+    int served = 0;
+    yield = std::make_unique<ScanYield>([&] {
+        ++served;
+        if (swap)
+            host.words = (served % 2) ? makeWordList({"zzz"}) : emptyWordList();
+    });
+    player = std::make_unique<ComputerPlayer>(m, host, *view, *yield);
+    move(*player, 10, "at");
+    QVERIFY(served > 0);
+    QVERIFY(m.LetterFound);
+    QCOMPARE(m.TryLetter, std::string("c"));
+    QCOMPARE(m.Challenge, std::string("catch"));
+
+    swap = false;
+    host.words = makeWordList(words);
+    move(*player, 10, "at");
+    QCOMPARE(m.Challenge, std::string("catch"));
+    // Its index made, the set answers at once.
+    const int before = served;
+    m.TestWord = "oat";
+    m.WordExists = false;
+    player->CheckForWord();
+    QCOMPARE(served, before);
+    QVERIFY(m.WordExists);
+
+    host.words = makeWordList({"bat"});
+    move(*player, 10, "at");
+    QVERIFY(!m.LetterFound);
+}
+
+void TestPlayer::questionsDuringABuild()
+{
+    // While the first question on a set builds its index, the event loop
+    // runs: a question asked then, on this set or another, is answered,
+    // and the first question is answered when the build has gone on.
+    Words words;
+    for (const WordListPtr &defaults = defaultWordList(); words.size() < 300;)
+        words.push_back((*defaults)[words.size() * 97]);
+    words.push_back("zebra");
+    use(words);
+    FakeWordSet other;
+    other.words = makeWordList({"cat", "catch"});
+    Module1 nested;
+    FakeView nestedView(nested);
+    ScanYield quiet([] {});
+    ComputerPlayer onThisSet(nested, host, nestedView, quiet);
+    ComputerPlayer onAnother(nested, other, nestedView, quiet);
+    int served = 0;
+    bool zebra = false;
+    bool catch_ = false;
+    yield = std::make_unique<ScanYield>([&] {
+        if (++served != 200)
+            return;
+        nested.TestWord = "zebra";
+        onThisSet.CheckForWord();
+        zebra = nested.WordExists;
+        nested.TestWord = "catch";
+        nested.WordExists = false;
+        onAnother.CheckForWord();
+        catch_ = nested.WordExists;
+    });
+    player = std::make_unique<ComputerPlayer>(m, host, *view, *yield);
+    m.WordString = "ebr";
+    player->CheckValidity2R();
+    QVERIFY(served >= 200);
+    QVERIFY(zebra);
+    QVERIFY(catch_);
+    QCOMPARE(view->banner, QStringLiteral("I'm thinking..."));
+    QCOMPARE(m.N, 300);
 }
 
 void TestPlayer::bluffs_data()
@@ -384,6 +669,9 @@ void TestPlayer::bluffs_data()
     QTest::newRow("equal row") << Words {"xu"} << "xu" << "" << "xu";
     QTest::newRow("prefix ignores case") << Words {"Xylophone"} << "xy" << "Xylophone" << "";
     QTest::newRow("first fitting row") << Words {"tycoon", "typo"} << "ty" << "tycoon" << "tycoon";
+    QTest::newRow("one letter") << Words {"ax", "x", "Xa", "xa"} << "x" << "Xa" << "ax";
+    QTest::newRow("one-letter row") << Words {"x", "ax"} << "x" << "" << "x";
+    QTest::newRow("one letter, case") << Words {"X", "AX"} << "x" << "" << "";
     QTest::newRow("empty set") << Words {} << "a" << "" << "";
 }
 
@@ -394,14 +682,16 @@ void TestPlayer::bluffs()
     QFETCH(QString, bluff1);
     QFETCH(QString, bluff2);
 
-    use(words);
-    m.TryThis = tryThis.toStdString();
-    m.Challenge = "stale";
-    player->Bluff1();
-    QCOMPARE(QString::fromStdString(m.Challenge), bluff1);
-    m.Challenge = "stale";
-    player->Bluff2();
-    QCOMPARE(QString::fromStdString(m.Challenge), bluff2);
+    withBoth([&](auto &player) {
+        use(words);
+        m.TryThis = tryThis.toStdString();
+        m.Challenge = "stale";
+        player.Bluff1();
+        QCOMPARE(QString::fromStdString(m.Challenge), bluff1);
+        m.Challenge = "stale";
+        player.Bluff2();
+        QCOMPARE(QString::fromStdString(m.Challenge), bluff2);
+    });
 }
 
 void TestPlayer::defaultSetMoves_data()
@@ -430,72 +720,81 @@ void TestPlayer::defaultSetMoves()
     QFETCH(QString, inMind);
     QFETCH(int, lookups);
 
-    host.words = defaultWordList();
-    // The opening letter is the alphabet's first entry after a shuffle, and a
-    // fixed coin's shuffle leaves that entry where it is.
-    std::swap(m.Alphabet[0], m.Alphabet['x' - 'a']);
-    move(coin, fragment.toStdString());
+    withBoth([&](auto &player) {
+        host.words = defaultWordList();
+        // The opening letter is the alphabet's first entry after a shuffle, and a
+        // fixed coin's shuffle leaves that entry where it is.
+        std::swap(m.Alphabet[0], m.Alphabet['x' - 'a']);
+        move(player, coin, fragment.toStdString());
 
-    if (made.isEmpty()) {
-        QVERIFY(!m.LetterFound);
-        QCOMPARE(m.CP, 1);
-        QCOMPARE(view->banner, QStringLiteral("Excellent, I get a letter!"));
-    } else {
-        QVERIFY(m.LetterFound);
-        const std::string result = m.LeftLetter ? m.TryLetter + fragment.toStdString()
-                                                : fragment.toStdString() + m.TryLetter;
-        QCOMPARE(QString::fromStdString(result), made);
-        QCOMPARE(QString::fromStdString(m.Challenge), inMind);
-    }
-    if (fragment.size() >= 2)
-        QCOMPARE(host.snapshots - 1, lookups);
-    if (fragment == QStringLiteral("zin")) {
-        // Every row read but the 250 that ended a scan was followed by a yield.
-        QCOMPARE(yield->calls() + 250, std::uint64_t(20389772));
-    }
+        if (made.isEmpty()) {
+            QVERIFY(!m.LetterFound);
+            QCOMPARE(m.CP, 1);
+            QCOMPARE(view->banner, QStringLiteral("Excellent, I get a letter!"));
+        } else {
+            QVERIFY(m.LetterFound);
+            const std::string result = m.LeftLetter ? m.TryLetter + fragment.toStdString()
+                                                    : fragment.toStdString() + m.TryLetter;
+            QCOMPARE(QString::fromStdString(result), made);
+            QCOMPARE(QString::fromStdString(m.Challenge), inMind);
+        }
+        if (!literal(player))
+            return;
+        if (fragment.size() >= 2)
+            QCOMPARE(host.snapshots - 1, lookups);
+        if (fragment == QStringLiteral("zin")) {
+            // Every row read but the 250 that ended a scan was followed by a yield.
+            QCOMPARE(yield->calls() + 250, std::uint64_t(20389772));
+        }
+    });
 }
 
 void TestPlayer::defaultSetBluffs()
 {
-    host.words = defaultWordList();
-    const std::string vowels = "aeiouy";
-    QStringList afterBluffs;
-    QStringList beforeBluffs;
-    for (char letter = 'a'; letter <= 'z'; ++letter) {
-        for (const char vowel : vowels) {
-            if (letter != 'q') { // after q the computer always adds u
-                m.TryThis = {letter, vowel};
-                player->Bluff1();
+    withBoth([&](auto &player) {
+        host.words = defaultWordList();
+        const std::string vowels = "aeiouy";
+        QStringList afterBluffs;
+        QStringList beforeBluffs;
+        for (char letter = 'a'; letter <= 'z'; ++letter) {
+            for (const char vowel : vowels) {
+                if (letter != 'q') { // after q the computer always adds u
+                    m.TryThis = {letter, vowel};
+                    player.Bluff1();
+                    if (m.Challenge.empty())
+                        afterBluffs << QString::fromStdString(m.TryThis);
+                }
+                m.TryThis = {vowel, letter};
+                player.Bluff2();
                 if (m.Challenge.empty())
-                    afterBluffs << QString::fromStdString(m.TryThis);
+                    beforeBluffs << QString::fromStdString(m.TryThis);
             }
-            m.TryThis = {vowel, letter};
-            player->Bluff2();
-            if (m.Challenge.empty())
-                beforeBluffs << QString::fromStdString(m.TryThis);
         }
-    }
-    QCOMPARE(afterBluffs, QStringList({"fy", "ie", "ii", "iu", "iy", "jy", "ky", "ua", "ue", "ui",
-                                       "uo", "uu", "uy", "wy", "xa", "xo", "xu", "yy"}));
-    QCOMPARE(beforeBluffs, QStringList({"yq", "yy"}));
+        QCOMPARE(afterBluffs, QStringList({"fy", "ie", "ii", "iu", "iy", "jy", "ky", "ua", "ue", "ui",
+                                           "uo", "uu", "uy", "wy", "xa", "xo", "xu", "yy"}));
+        QCOMPARE(beforeBluffs, QStringList({"yq", "yy"}));
 
-    m.TryThis = "ty";
-    player->Bluff1();
-    QCOMPARE(m.Challenge, std::string("tycoon"));
-    m.TryThis = "qu";
-    player->Bluff1();
-    QCOMPARE(m.Challenge, std::string("qua"));
+        m.TryThis = "ty";
+        player.Bluff1();
+        QCOMPARE(m.Challenge, std::string("tycoon"));
+        m.TryThis = "qu";
+        player.Bluff1();
+        QCOMPARE(m.Challenge, std::string("qua"));
+    });
 }
 
 void TestPlayer::defaultSetJudgesImpossible()
 {
-    host.words = defaultWordList();
-    m.WordString = "qx";
-    player->CheckValidity2R();
-    QVERIFY(m.GongFlag);
-    QCOMPARE(view->banner, QStringLiteral("Not possible - you get a letter!"));
-    QCOMPARE(view->timer2Starts, 1);
-    QCOMPARE(yield->calls(), std::uint64_t(2 * 81458));
+    withBoth([&](auto &player) {
+        host.words = defaultWordList();
+        m.WordString = "qx";
+        player.CheckValidity2R();
+        QVERIFY(m.GongFlag);
+        QCOMPARE(view->banner, QStringLiteral("Not possible - you get a letter!"));
+        QCOMPARE(view->timer2Starts, 1);
+        if (literal(player))
+            QCOMPARE(yield->calls(), std::uint64_t(2 * 81458));
+    });
 }
 
 QTEST_GUILESS_MAIN(TestPlayer)

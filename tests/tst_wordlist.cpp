@@ -3,6 +3,7 @@
 
 #include "wordset/DefaultWordSet.h"
 #include "wordset/WordCount.h"
+#include "wordset/WordIndex.h"
 #include "wordset/WordOrder.h"
 #include "wordset/WordSetModel.h"
 #include "wordset/WordText.h"
@@ -32,6 +33,7 @@ private slots:
     void sortAfterAppendMatchesFullSort();
     void fullSortMatchesStableSort();
     void editsLeaveEarlierSnapshotsAlone();
+    void indexFollowsEditsWithoutABuild();
     void formatsCounts_data();
     void formatsCounts();
     void defaultSetIsTheBuiltInList();
@@ -168,6 +170,50 @@ void TestWordList::editsLeaveEarlierSnapshotsAlone()
     QCOMPARE(before->lengths()[0], 3u);
     QCOMPARE(model.count(), 0);
     QVERIFY(model.words());
+}
+
+void TestWordList::indexFollowsEditsWithoutABuild()
+{
+    // A build pauses after each of its steps; an index followed from the
+    // one before an edit is made without a build, so without a pause.
+    int pauses = 0;
+    const auto pause = [&pauses] { ++pauses; };
+    const auto made = [&](const WordListPtr &words) {
+        pauses = 0;
+        WordIndex::of(*words, pause);
+        return pauses;
+    };
+    Words words;
+    for (const char *word : {"bat", "boat", "cat", "catch", "dog", "zebra"})
+        words.push_back(word);
+    WordSetModel model(makeWordList(words));
+    const WordListPtr first = model.words();
+    QVERIFY(made(first) > 0);
+    QCOMPARE(made(first), 0); // made once per snapshot
+
+    model.append("ant");
+    model.sort(0);
+    QCOMPARE(made(model.words()), 0);
+    model.removeWordAt(2);
+    QCOMPARE(made(model.words()), 0);
+    // Both snapshots answer for their own rows.
+    QCOMPARE(WordIndex::of(*model.words(), {})->firstEqualIgnoringCase(*model.words(), "CAT"), std::size_t(2));
+    QCOMPARE(WordIndex::of(*first, {})->firstEqualIgnoringCase(*first, "CAT"), std::size_t(2));
+    QCOMPARE(WordIndex::of(*first, {})->firstEqualIgnoringCase(*first, "ant"), WordIndex::NoRow);
+
+    // Edits with no question between them are followed all at once.
+    for (int i = 0; i < 50; ++i) {
+        model.append("word" + std::to_string(i));
+        model.sort(0);
+    }
+    QCOMPARE(made(model.words()), 0);
+
+    // A new set is built; so is one far from any index.
+    model.setWords(makeWordList(words));
+    QVERIFY(made(model.words()) > 0);
+    for (int i = 0; i < 1100; ++i)
+        model.append("more" + std::to_string(i));
+    QVERIFY(made(model.words()) > 0);
 }
 
 void TestWordList::formatsCounts_data()

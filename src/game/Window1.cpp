@@ -121,15 +121,28 @@ QLineEdit *makeLetterField(QWidget *parent, const char *name, QRect geometry)
     return field;
 }
 
-// Lower-casing maps A to Z to a to z and leaves every other byte alone.
-std::string lowered(const QString &text)
+// The computer's letter is only shown: one whole character, which may take
+// two UTF-16 units, so no length limit may cut it and no mask refuses it.
+QLineEdit *makeComputerLetterField(QWidget *parent, const char *name, QRect geometry)
 {
-    std::string bytes = text.toStdString();
+    QLineEdit *field = makeField(parent, name, geometry, 20, true);
+    field->setEnabled(false);
+    return field;
+}
+
+// Lower-casing maps A to Z to a to z and leaves every other byte alone.
+std::string lowered(std::string bytes)
+{
     for (char &c : bytes) {
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     }
     return bytes;
+}
+
+std::string lowered(const QString &text)
+{
+    return lowered(text.toStdString());
 }
 
 QString fromBytes(const std::string &bytes)
@@ -224,8 +237,7 @@ void Window1::createControls()
     YourTurn = makeLabel(c, QStringLiteral("YourTurn"), {173, 228, 100, 20}, QStringLiteral("Your Turn"), 12);
     YourTurn->hide();
 
-    ComputerLetter2 = makeLetterField(c, "ComputerLetter2", {93, 189, 30, 30});
-    ComputerLetter2->setEnabled(false);
+    ComputerLetter2 = makeComputerLetterField(c, "ComputerLetter2", {93, 189, 30, 30});
     YourLetter1 = makeLetterField(c, "YourLetter1", {174, 189, 30, 30});
     Timer2 = makeTimer(this, "Timer2", 2500);
     IChallenge = makeButton(c, "IChallenge", {170, 257, 110, 21}, QStringLiteral("I Challenge!"),
@@ -236,8 +248,7 @@ void Window1::createControls()
     Timer4 = makeTimer(this, "Timer4", 2000);
     Timer5 = makeTimer(this, "Timer5", 2000);
     YourLetter2 = makeLetterField(c, "YourLetter2", {243, 189, 30, 30});
-    ComputerLetter1 = makeLetterField(c, "ComputerLetter1", {25, 189, 30, 30});
-    ComputerLetter1->setEnabled(false);
+    ComputerLetter1 = makeComputerLetterField(c, "ComputerLetter1", {25, 189, 30, 30});
     StaticText5 = makeLabel(c, QStringLiteral("StaticText5"), {69, 194, 15, 20}, QStringLiteral("..."), 12, Qt::AlignLeft);
     StaticText6 = makeLabel(c, QStringLiteral("StaticText6"), {218, 194, 15, 20}, QStringLiteral("..."), 12, Qt::AlignLeft);
 
@@ -465,7 +476,10 @@ void Window1::computersLetter(QLineEdit *field, bool before)
 {
     if (!field->text().isEmpty()) {
         field->repaint();
-        const std::string letter = lowered(field->text());
+        // The letter goes in as the word it came from holds it: a byte that
+        // is no UTF-8 shows as a replacement mark but stays itself.
+        const std::string letter = field->text() == fromBytes(m.TryLetter) ? lowered(m.TryLetter)
+                                                                          : lowered(field->text());
         m.WordString = before ? letter + m.WordString : m.WordString + letter;
         CurrentSpelling->setText(fromBytes(m.WordString));
         // The letter appears where the player is not: say it, and where.

@@ -3,21 +3,46 @@
 #include "game/Module1.h"
 #include "player/GameView.h"
 #include "player/ScanYield.h"
+#include "player/WholeLetter.h"
+#include "wordset/WordIndex.h"
 #include "wordset/WordOrder.h"
 #include "wordset/WordSetHost.h"
 
 #include <QString>
 
-#include <string_view>
+#include <algorithm>
+#include <bitset>
+#include <string>
+#include <vector>
 
 namespace {
 
-// 0-based offset of the first occurrence of fragment in word, exact as to
-// case; npos when it does not occur.
-std::size_t firstOccurrence(std::string_view word, std::string_view fragment)
+constexpr std::size_t NoRow = WordIndex::NoRow;
+
+// The letters refused on one side of the fragment during one move: a refusal
+// depends on nothing but the letter, so each is looked up once.
+class RefusedLetters
 {
-    return word.find(fragment);
-}
+public:
+    bool contains(std::string_view letter) const
+    {
+        if (letter.size() == 1)
+            return m_bytes[static_cast<unsigned char>(letter[0])];
+        return std::find(m_longer.begin(), m_longer.end(), letter) != m_longer.end();
+    }
+
+    void add(std::string_view letter)
+    {
+        if (letter.size() == 1)
+            m_bytes[static_cast<unsigned char>(letter[0])] = true;
+        else
+            m_longer.emplace_back(letter);
+    }
+
+private:
+    std::bitset<256> m_bytes;
+    std::vector<std::string> m_longer;
+};
 
 }
 
@@ -29,20 +54,34 @@ ComputerPlayer::ComputerPlayer(Module1 &module, WordSetHost &wordSet, GameView &
 {
 }
 
+WordListPtr ComputerPlayer::snapshot()
+{
+    WordListPtr list = m_wordSet.wordSet();
+    return list ? list : emptyWordList();
+}
+
+ComputerPlayer::Words ComputerPlayer::takeWords()
+{
+    Words words {snapshot(), nullptr};
+    indexWords(words);
+    return words;
+}
+
+void ComputerPlayer::indexWords(Words &words)
+{
+    words.index = WordIndex::of(*words.list, [this] { m_yield(); });
+}
+
+bool ComputerPlayer::isWord(const Words &words, std::string_view word) const
+{
+    return words.index->firstEqualIgnoringCase(*words.list, word) != NoRow;
+}
+
 void ComputerPlayer::CheckForWord()
 {
-    const WordListPtr words = m_wordSet.wordSet();
-    const std::size_t count = words->size();
-    const std::uint32_t *lengths = words->lengths();
-    const std::string_view wanted = m.TestWord;
-    const auto length = static_cast<std::uint32_t>(wanted.size());
-    for (std::size_t row = 0; row < count; ++row) {
-        if (lengths[row] == length && WordOrder::equalsIgnoringCase((*words)[row], wanted)) {
-            m.WordExists = true;
-            return;
-        }
-        m_yield();
-    }
+    const Words words = takeWords();
+    if (isWord(words, m.TestWord))
+        m.WordExists = true;
 }
 
 void ComputerPlayer::CheckValidity2L()
@@ -59,42 +98,59 @@ void ComputerPlayer::CheckValidity2R()
 void ComputerPlayer::judge()
 {
     m.GongFlag = false;
-    const std::string_view fragment = m.WordString;
-    const auto length = static_cast<std::uint32_t>(fragment.size());
+    const std::string fragment = m.WordString;
+    const Words words = takeWords();
 
-    // The word test runs to the end first: a fragment that is a word is
-    // reported as a word even when longer words contain it.
-    {
-        const WordListPtr words = m_wordSet.wordSet();
-        const std::uint32_t *lengths = words->lengths();
-        for (m.N = 0; static_cast<std::size_t>(m.N) < words->size(); ++m.N) {
-            if (lengths[m.N] == length && WordOrder::equalsIgnoringCase((*words)[m.N], fragment)) {
-                m.GongFlag = true;
-                m_view.setBanner(QStringLiteral("Sorry, that's a word!"));
-                return;
-            }
-            m_yield();
-        }
+    // A fragment that is a word is reported as a word even when longer
+    // words contain it.
+    const std::size_t word = words.index->firstEqualIgnoringCase(*words.list, fragment);
+    if (word != NoRow) {
+        m.N = static_cast<std::int32_t>(word);
+        m.GongFlag = true;
+        m_view.setBanner(QStringLiteral("Sorry, that's a word!"));
+        return;
     }
 
     m.GongFlag = true;
-    {
-        const WordListPtr words = m_wordSet.wordSet();
-        const std::uint32_t *lengths = words->lengths();
-        for (m.N = 0; static_cast<std::size_t>(m.N) < words->size(); ++m.N) {
-            if (lengths[m.N] > length
-                && firstOccurrence((*words)[m.N], fragment) != std::string_view::npos) {
-                m.GongFlag = false;
-                m_view.setBanner(QStringLiteral("I'm thinking..."));
-                m_view.repaintNow();
-                return;
-            }
-            m_yield();
-        }
+    const std::size_t longer = firstLongerRowContaining(words, fragment);
+    if (longer != NoRow) {
+        m.N = static_cast<std::int32_t>(longer);
+        m.GongFlag = false;
+        m_view.setBanner(QStringLiteral("I'm thinking..."));
+        m_view.repaintNow();
+        return;
     }
-
+    m.N = static_cast<std::int32_t>(words.list->size());
     m_view.setBanner(QStringLiteral("Not possible - you get a letter!"));
     m_view.startTimer2();
+}
+
+std::size_t ComputerPlayer::firstNonEmptyRow(const WordList &list)
+{
+    for (std::size_t row = 0; row < list.size(); ++row) {
+        if (list.lengths()[row] > 0)
+            return row;
+        m_yield();
+    }
+    return NoRow;
+}
+
+// The first row longer than fragment that contains it.
+std::size_t ComputerPlayer::firstLongerRowContaining(const Words &words, std::string_view fragment)
+{
+    const WordList &list = *words.list;
+    if (fragment.empty())
+        return firstNonEmptyRow(list);
+    if (fragment.size() == 1)
+        return words.index->firstLongRowContaining(list, fragment[0]);
+    const std::uint32_t *lengths = list.lengths();
+    WordIndex::Rows rows = words.index->rowsContaining(fragment);
+    for (std::size_t row = rows.next(); row != NoRow; row = rows.next()) {
+        if (lengths[row] > fragment.size() && list[row].find(fragment) != std::string::npos)
+            return row;
+        m_yield();
+    }
+    return NoRow;
 }
 
 void ComputerPlayer::CheckValidity1()
@@ -102,11 +158,12 @@ void ComputerPlayer::CheckValidity1()
     m.LeftLetter = m.R->draw(1, 10) <= 5;
     m.LetterFound = false;
     m.WordExists = false;
-    const std::size_t length = m.WordString.size();
-    // One snapshot for the whole move: its last row is fixed at the start.
-    const WordListPtr words = m_wordSet.wordSet();
-    const int lastRow = static_cast<int>(words->size()) - 1;
+    const std::string fragment = m.WordString;
+    const std::size_t length = fragment.size();
+    // One snapshot for the whole move, and its index with it.
+    Words words {snapshot(), nullptr};
     m.GongFlag = false;
+    indexWords(words);
 
     if (length == 0) {
         m.R->shuffle(m.Alphabet);
@@ -114,9 +171,9 @@ void ComputerPlayer::CheckValidity1()
         m.LetterFound = true;
         m.TryThis = m.TryLetter;
         if (m.LeftLetter)
-            Bluff2();
+            bluff2(words);
         else
-            Bluff1();
+            bluff1(words);
         return;
     }
 
@@ -126,92 +183,127 @@ void ComputerPlayer::CheckValidity1()
             m.TryLetter = m.Vowel[0];
             m.LetterFound = true;
             m.TryThis = m.TryLetter;
-            m.TryThis += m.WordString;
-            Bluff2();
-        } else if (WordOrder::equalsIgnoringCase(m.WordString, "q")) {
+            m.TryThis += fragment;
+            bluff2(words);
+        } else if (WordOrder::equalsIgnoringCase(fragment, "q")) {
             m.TryLetter = std::string(1, 'u');
             m.LetterFound = true;
             m.TryThis = std::string("qu", 2);
-            Bluff1();
+            bluff1(words);
         } else {
             m.R->shuffle(m.Vowel);
             m.TryLetter = m.Vowel[0];
             m.LetterFound = true;
-            m.TryThis = m.WordString + m.TryLetter;
-            Bluff1();
+            m.TryThis = fragment + m.TryLetter;
+            bluff1(words);
         }
         return;
     }
 
     if (m.LeftLetter) {
-        if (searchBefore(*words, lastRow))
+        if (searchBefore(words, fragment))
             return;
         m.LeftLetter = false;
-        if (searchAfter(*words, lastRow))
+        if (searchAfter(words, fragment))
             return;
     } else {
-        if (searchAfter(*words, lastRow))
+        if (searchAfter(words, fragment))
             return;
         m.LeftLetter = true;
-        if (searchBefore(*words, lastRow))
+        if (searchBefore(words, fragment))
             return;
     }
     concede();
 }
 
 // The letter before the first occurrence of the fragment in the first word
-// that has one, unless the longer fragment is itself a word.
-bool ComputerPlayer::searchBefore(const WordList &words, int lastRow)
+// that has one, unless the longer fragment is itself a word. Every word that
+// offers a letter becomes the word in mind as it is tried, so a search that
+// fails leaves the last of them there.
+bool ComputerPlayer::searchBefore(const Words &words, std::string_view fragment)
 {
-    const std::uint32_t *lengths = words.lengths();
-    const auto length = static_cast<std::uint32_t>(m.WordString.size());
-    for (m.N = 0; m.N <= lastRow; ++m.N) {
-        if (lengths[m.N] > length) {
-            const std::string &row = words[m.N];
-            const std::size_t at = firstOccurrence(row, m.WordString);
-            if (at != std::string_view::npos && at >= 1) {
-                const char letter = row[at - 1];
-                m.Challenge = row;
-                m.TestWord = letter + m.WordString;
-                CheckForWord();
-                if (!m.WordExists) {
-                    m.LetterFound = true;
-                    m.TryLetter = std::string(1, letter);
-                    return true;
+    const WordList &list = *words.list;
+    const std::uint32_t *lengths = list.lengths();
+    RefusedLetters refused;
+    std::size_t lastCandidate = NoRow;
+    std::string_view lastLetter;
+    WordIndex::Rows rows = words.index->rowsContaining(fragment);
+    for (std::size_t row = rows.next(); row != NoRow; row = rows.next()) {
+        if (lengths[row] > fragment.size()) {
+            const std::string &word = list[row];
+            const std::size_t at = word.find(fragment);
+            if (at != std::string::npos && at >= 1) {
+                const std::string_view letter = WholeLetter::endingBefore(word, at);
+                lastCandidate = row;
+                lastLetter = letter;
+                if (!refused.contains(letter)) {
+                    std::string longer(letter);
+                    longer += fragment;
+                    if (!isWord(words, longer)) {
+                        m.N = static_cast<std::int32_t>(row);
+                        m.Challenge = word;
+                        m.TestWord = std::move(longer);
+                        m.LetterFound = true;
+                        m.TryLetter = std::string(letter);
+                        return true;
+                    }
+                    refused.add(letter);
                 }
             }
         }
-        m.WordExists = false;
         m_yield();
     }
+    if (lastCandidate != NoRow) {
+        m.Challenge = list[lastCandidate];
+        m.TestWord = std::string(lastLetter);
+        m.TestWord += fragment;
+    }
+    m.N = static_cast<std::int32_t>(list.size());
+    m.WordExists = false;
     return false;
 }
 
 // The letter after the first occurrence of the fragment in the first word
 // that has one, unless the longer fragment is itself a word.
-bool ComputerPlayer::searchAfter(const WordList &words, int lastRow)
+bool ComputerPlayer::searchAfter(const Words &words, std::string_view fragment)
 {
-    const std::uint32_t *lengths = words.lengths();
-    const std::size_t length = m.WordString.size();
-    for (m.N = 0; m.N <= lastRow; ++m.N) {
-        if (lengths[m.N] > length) {
-            const std::string &row = words[m.N];
-            const std::size_t at = firstOccurrence(row, m.WordString);
-            if (at != std::string_view::npos && at + length < row.size()) {
-                const char letter = row[at + length];
-                m.TestWord = m.WordString + letter;
-                CheckForWord();
-                if (!m.WordExists) {
-                    m.LetterFound = true;
-                    m.Challenge = row;
-                    m.TryLetter = std::string(1, letter);
-                    return true;
+    const WordList &list = *words.list;
+    const std::uint32_t *lengths = list.lengths();
+    RefusedLetters refused;
+    bool tried = false;
+    std::string_view lastLetter;
+    WordIndex::Rows rows = words.index->rowsContaining(fragment);
+    for (std::size_t row = rows.next(); row != NoRow; row = rows.next()) {
+        if (lengths[row] > fragment.size()) {
+            const std::string &word = list[row];
+            const std::size_t at = word.find(fragment);
+            if (at != std::string::npos && at + fragment.size() < word.size()) {
+                const std::string_view letter = WholeLetter::startingAt(word, at + fragment.size());
+                tried = true;
+                lastLetter = letter;
+                if (!refused.contains(letter)) {
+                    std::string longer(fragment);
+                    longer += letter;
+                    if (!isWord(words, longer)) {
+                        m.N = static_cast<std::int32_t>(row);
+                        m.TestWord = std::move(longer);
+                        m.LetterFound = true;
+                        m.Challenge = word;
+                        m.TryLetter = std::string(letter);
+                        return true;
+                    }
+                    refused.add(letter);
                 }
             }
         }
-        m.WordExists = false;
         m_yield();
     }
+    if (tried) {
+        m.TestWord = std::string(fragment);
+        m.TestWord += lastLetter;
+    }
+    m.N = static_cast<std::int32_t>(list.size());
+    m.WordExists = false;
     return false;
 }
 
@@ -225,31 +317,63 @@ void ComputerPlayer::concede()
 
 void ComputerPlayer::Bluff1()
 {
-    const WordListPtr words = m_wordSet.wordSet();
-    const std::uint32_t *lengths = words->lengths();
-    const std::string_view fragment = m.TryThis;
-    const auto length = static_cast<std::uint32_t>(fragment.size());
-    for (std::size_t row = 0; row < words->size(); ++row) {
-        if (lengths[row] > length
-            && WordOrder::equalsIgnoringCase(std::string_view((*words)[row]).substr(0, length), fragment)) {
-            m.Challenge = (*words)[row];
-            return;
-        }
-        m_yield();
-    }
-    m.Challenge.clear();
+    bluff1(takeWords());
 }
 
 void ComputerPlayer::Bluff2()
 {
-    const WordListPtr words = m_wordSet.wordSet();
-    const std::string_view fragment = m.TryThis;
-    for (std::size_t row = 0; row < words->size(); ++row) {
-        if (firstOccurrence((*words)[row], fragment) != std::string_view::npos) {
-            m.Challenge = (*words)[row];
-            return;
+    bluff2(takeWords());
+}
+
+void ComputerPlayer::bluff1(const Words &words)
+{
+    const WordList &list = *words.list;
+    const std::string fragment = m.TryThis;
+    std::size_t found = NoRow;
+    if (fragment.empty()) {
+        found = firstNonEmptyRow(list);
+    } else if (fragment.size() == 1) {
+        found = words.index->firstLongRowBeginningWith(list, fragment[0]);
+    } else {
+        const std::uint32_t *lengths = list.lengths();
+        WordIndex::Rows rows = words.index->rowsBeginningWith(fragment);
+        for (std::size_t row = rows.next(); row != NoRow; row = rows.next()) {
+            if (lengths[row] > fragment.size()
+                && WordOrder::equalsIgnoringCase(std::string_view(list[row]).substr(0, fragment.size()), fragment)) {
+                found = row;
+                break;
+            }
+            m_yield();
         }
-        m_yield();
     }
-    m.Challenge.clear();
+    if (found == NoRow)
+        m.Challenge.clear();
+    else
+        m.Challenge = list[found];
+}
+
+void ComputerPlayer::bluff2(const Words &words)
+{
+    const WordList &list = *words.list;
+    const std::string fragment = m.TryThis;
+    std::size_t found = NoRow;
+    if (fragment.empty()) {
+        found = list.empty() ? NoRow : 0;
+    } else if (fragment.size() == 1) {
+        found = std::min(words.index->firstLongRowContaining(list, fragment[0]),
+                         words.index->firstRowEqualTo(list, fragment[0]));
+    } else {
+        WordIndex::Rows rows = words.index->rowsContaining(fragment);
+        for (std::size_t row = rows.next(); row != NoRow; row = rows.next()) {
+            if (list[row].find(fragment) != std::string::npos) {
+                found = row;
+                break;
+            }
+            m_yield();
+        }
+    }
+    if (found == NoRow)
+        m.Challenge.clear();
+    else
+        m.Challenge = list[found];
 }

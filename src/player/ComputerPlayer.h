@@ -2,18 +2,26 @@
 
 #include "wordset/WordList.h"
 
+#include <memory>
+#include <string_view>
+
 class GameView;
 class ScanYield;
+class WordIndex;
 class WordSetHost;
 struct Module1;
 
-// The computer's side of the game: everything it knows about words comes from
-// linear scans of the word set, in row order, from the top. The operations
+// The computer's side of the game. Every answer is the one a scan of the
+// word set in row order, from the top, would give: the first row that fits
+// wins. The rows are found through the word set's index (WordIndex) instead
+// of being read one by one, and a letter refused on one side (its longer
+// fragment is a word) is remembered for the rest of the move. The operations
 // take no arguments; they read and leave their results in Module1.
 //
-// Each scan reads one snapshot of the word set, taken when it starts, and
-// calls the yield hook after every row that does not end it; whatever runs
-// during a yield cannot change what the scan reads.
+// Each operation reads one snapshot of the word set, taken when it starts.
+// The yield hook is called after each row an operation looks at, and after
+// each step of building an index, so that a long one lets the event loop
+// run; whatever runs then cannot change what the operation reads.
 class ComputerPlayer
 {
 public:
@@ -29,7 +37,8 @@ public:
     void CheckValidity2L();
     void CheckValidity2R();
 
-    // The computer's move: a letter and its side, or a concession.
+    // The computer's move: a letter and its side, or a concession. The
+    // letter is a whole character of the word it comes from.
     void CheckValidity1();
 
     // The word the computer has in mind for TryThis, or empty for a bluff:
@@ -39,10 +48,26 @@ public:
     void Bluff2();
 
 private:
+    // What one operation reads: a snapshot and its index.
+    struct Words
+    {
+        WordListPtr list;
+        std::shared_ptr<const WordIndex> index;
+    };
+
+    WordListPtr snapshot();
+    Words takeWords();
+    // Makes the index when this is the first question on the snapshot.
+    void indexWords(Words &words);
     void judge();
-    bool searchBefore(const WordList &words, int lastRow);
-    bool searchAfter(const WordList &words, int lastRow);
+    bool searchBefore(const Words &words, std::string_view fragment);
+    bool searchAfter(const Words &words, std::string_view fragment);
     void concede();
+    void bluff1(const Words &words);
+    void bluff2(const Words &words);
+    bool isWord(const Words &words, std::string_view word) const;
+    std::size_t firstNonEmptyRow(const WordList &list);
+    std::size_t firstLongerRowContaining(const Words &words, std::string_view fragment);
 
     Module1 &m;
     WordSetHost &m_wordSet;

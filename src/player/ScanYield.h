@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 
-// Called by every word-set scan after each row that does not end it. The scan
-// pays a counter check per row; every `period` rows the serve function runs.
-// Tests use a period of 1 and count or inject; the game serves its event loop.
+// Called by the computer player after each row it looks at that does not end
+// its question, and after each step of building a word set's index. The
+// caller pays a counter check per call; every `period` calls the serve
+// function runs. Tests use a period of 1 and count or inject; the game serves
+// its event loop.
 class ScanYield
 {
 public:
@@ -28,7 +30,7 @@ public:
         }
     }
 
-    // Rows yielded after since construction.
+    // Calls since construction.
     std::uint64_t calls() const { return m_calls; }
 
 private:

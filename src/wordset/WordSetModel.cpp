@@ -106,7 +106,8 @@ void WordSetModel::append(std::string word)
     words.push_back(std::move(word));
     const int row = count();
     beginInsertRows({}, row, row);
-    m_words = makeWordList(std::move(words));
+    m_words = makeWordList(std::move(words), *m_words,
+                           {{WordEdit::Kind::Insert, static_cast<std::uint32_t>(row), {}}});
     endInsertRows();
 }
 
@@ -115,9 +116,11 @@ void WordSetModel::removeWordAt(int row)
     if (row < 0 || row >= count())
         return;
     std::vector<std::string> words = m_words->words();
+    std::string removed = std::move(words[static_cast<std::size_t>(row)]);
     words.erase(words.begin() + row);
     beginRemoveRows({}, row, row);
-    m_words = makeWordList(std::move(words));
+    m_words = makeWordList(std::move(words), *m_words,
+                           {{WordEdit::Kind::Remove, static_cast<std::uint32_t>(row), std::move(removed)}});
     endRemoveRows();
 }
 
@@ -133,19 +136,25 @@ void WordSetModel::sort(int column, Qt::SortOrder order)
     if (std::is_sorted(current.begin(), current.end(), less))
         return;
 
-    std::vector<std::string> words;
+    WordListPtr sorted;
     if (std::is_sorted(current.begin(), current.end() - 1, less)) {
         // The usual case after adding one word to a sorted set: put the last
         // word after the words that sort equal to it, as a stable sort would.
         const auto at = std::upper_bound(current.begin(), current.end() - 1, current.back(), less);
+        std::vector<std::string> words;
         words.reserve(current.size());
         words.insert(words.end(), current.begin(), at);
         words.push_back(current.back());
         words.insert(words.end(), at, current.end() - 1);
+        // One row moved: the sorted list follows from this one.
+        const auto last = static_cast<std::uint32_t>(current.size() - 1);
+        sorted = makeWordList(std::move(words), *m_words,
+                              {{WordEdit::Kind::Remove, last, current.back()},
+                               {WordEdit::Kind::Insert, static_cast<std::uint32_t>(at - current.begin()), {}}});
     } else {
-        words = stableSorted(current, order);
+        sorted = makeWordList(stableSorted(current, order));
     }
     beginResetModel();
-    m_words = makeWordList(std::move(words));
+    m_words = std::move(sorted);
     endResetModel();
 }
