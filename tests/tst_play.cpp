@@ -7,6 +7,7 @@
 #include "game/Module1.h"
 #include "game/NewsLine.h"
 #include "game/Window1.h"
+#include "wordset/DefaultWordSet.h"
 #include "wordset/WordSetHost.h"
 
 #include <QLabel>
@@ -70,6 +71,7 @@ private slots:
     void testFieldJudgesAWholeFragment();
     void eventsDuringAScanWaitTheirTurn();
     void closingDuringAScanQuitsCleanly();
+    void closingDuringAnIndexBuildStopsIt();
     void wholeGameToTheEnd();
 
 private:
@@ -706,6 +708,26 @@ void TestPlay::closingDuringAScanQuitsCleanly()
     QVERIFY(!window->Timer2->isActive());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window);
+}
+
+void TestPlay::closingDuringAnIndexBuildStopsIt()
+{
+    // A list of its own, as after Load File: the first question builds its
+    // index, a pass that yields thousands of times on this many words.
+    host.words = makeWordList(defaultWordList()->words());
+    int yieldsAfterClose = -1;
+    onYield = [&] {
+        if (yieldsAfterClose >= 0) {
+            ++yieldsAfterClose;
+        } else {
+            window->close();
+            yieldsAfterClose = 0;
+        }
+    };
+    type(window->YourLetter2, 'q');
+    QCOMPARE(yieldsAfterClose, 0);
+    QCOMPARE(m.PP, 0);
+    QVERIFY(!window->Timer2->isActive());
 }
 
 void TestPlay::wholeGameToTheEnd()

@@ -714,6 +714,9 @@ void Window1::stopTimer(QTimer *timer)
 void Window1::closeEvent(QCloseEvent *event)
 {
     m_closed = true;
+    // A word-set index still being built for the move in progress is left
+    // unfinished: the program is ending.
+    m_yield.stop();
     m_pending.clear();
     for (QTimer *timer : {Timer1, Timer2, Timer3, Timer4, Timer5})
         timer->stop();

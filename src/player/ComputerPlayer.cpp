@@ -69,7 +69,13 @@ ComputerPlayer::Words ComputerPlayer::takeWords()
 
 void ComputerPlayer::indexWords(Words &words)
 {
-    words.index = WordIndex::of(*words.list, [this] { m_yield(); });
+    words.index = WordIndex::of(*words.list, [this] { m_yield(); }, [this] { return m_yield.stopped(); });
+    if (!words.index) {
+        // The game has closed during the build: the question ends at once,
+        // answered as on an empty set, and nobody sees the answer.
+        words.list = emptyWordList();
+        words.index = WordIndex::of(*words.list, {});
+    }
 }
 
 bool ComputerPlayer::isWord(const Words &words, std::string_view word) const

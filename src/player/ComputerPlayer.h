@@ -57,7 +57,8 @@ private:
 
     WordListPtr snapshot();
     Words takeWords();
-    // Makes the index when this is the first question on the snapshot.
+    // Makes the index when this is the first question on the snapshot; a
+    // build that the yield hook stops leaves the operation an empty set.
     void indexWords(Words &words);
     void judge();
     bool searchBefore(const Words &words, std::string_view fragment);

@@ -33,9 +33,15 @@ public:
     // Calls since construction.
     std::uint64_t calls() const { return m_calls; }
 
+    // Once the game is over for good (its window has closed), work that
+    // can be left, such as building an index, stops at its next call.
+    void stop() { m_stopped = true; }
+    bool stopped() const { return m_stopped; }
+
 private:
     Serve m_serve;
     std::uint32_t m_period = 1;
     std::uint32_t m_countdown = 1;
     std::uint64_t m_calls = 0;
+    bool m_stopped = false;
 };

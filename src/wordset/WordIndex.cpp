@@ -430,7 +430,8 @@ std::shared_ptr<WordIndexSlot> WordIndex::newSlot(const WordList &parent, std::v
     return slot;
 }
 
-std::shared_ptr<const WordIndex> WordIndex::of(const WordList &words, const std::function<void()> &pause)
+std::shared_ptr<const WordIndex> WordIndex::of(const WordList &words, const std::function<void()> &pause,
+                                               const std::function<bool()> &abandon)
 {
     WordIndexSlot &slot = *words.indexSlot();
     if (slot.index)
@@ -472,6 +473,8 @@ std::shared_ptr<const WordIndex> WordIndex::of(const WordList &words, const std:
             pause();
         if (slot.index)
             return slot.index;
+        if (abandon && abandon())
+            return nullptr;
     }
     slot.index = std::make_shared<WordIndex>(build->take());
     slot.build.reset();

@@ -56,8 +56,10 @@ public:
     // The index of words, made, followed from a parent's or built now. A
     // build calls pause after each of its steps; a question asked during a
     // pause (for this snapshot or another) is answered, the build going on
-    // from where it stands.
-    static std::shared_ptr<const WordIndex> of(const WordList &words, const std::function<void()> &pause);
+    // from where it stands. When abandon answers true after a pause, the
+    // build stops there and null is returned; a later call goes on with it.
+    static std::shared_ptr<const WordIndex> of(const WordList &words, const std::function<void()> &pause,
+                                               const std::function<bool()> &abandon = {});
 
     // The first row equal to word, ignoring the case of ASCII letters.
     std::size_t firstEqualIgnoringCase(const WordList &words, std::string_view word) const;
