@@ -2,10 +2,10 @@
 // words) and two million words, with the game's own yield hook.
 
 #include "LargeWordSets.h"
+#include "QuietView.h"
 
 #include "game/Module1.h"
 #include "player/ComputerPlayer.h"
-#include "player/GameView.h"
 #include "player/ScanYield.h"
 #include "wordset/WordIndex.h"
 #include "wordset/WordSetHost.h"
@@ -40,15 +40,6 @@ public:
     bool wordSetWindowVisible() override { return false; }
 
     WordListPtr words = emptyWordList();
-};
-
-class QuietView : public GameView
-{
-public:
-    void setBanner(const QString &) override {}
-    void startTimer2() override {}
-    void repaintNow() override {}
-    void ScoreLetter1() override {}
 };
 
 class Coin : public RandomSource

@@ -1,6 +1,7 @@
+#include "QuietView.h"
+
 #include "game/Module1.h"
 #include "player/ComputerPlayer.h"
-#include "player/GameView.h"
 #include "player/ScanYield.h"
 #include "wordset/DefaultWordSet.h"
 #include "wordset/WordIndex.h"
@@ -15,15 +16,6 @@ class DefaultWords : public WordSetHost
 public:
     WordListPtr wordSet() override { return defaultWordList(); }
     bool wordSetWindowVisible() override { return false; }
-};
-
-class QuietView : public GameView
-{
-public:
-    void setBanner(const QString &) override {}
-    void startTimer2() override {}
-    void repaintNow() override {}
-    void ScoreLetter1() override {}
 };
 
 // A coin that always says "after".

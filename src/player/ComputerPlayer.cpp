@@ -19,6 +19,18 @@ namespace {
 
 constexpr std::size_t NoRow = WordIndex::NoRow;
 
+// The first of the rows that fits, with a yield after each one that does not.
+template <typename Fits>
+std::size_t firstFitting(WordIndex::Rows rows, ScanYield &yield, Fits fits)
+{
+    for (std::size_t row = rows.next(); row != NoRow; row = rows.next()) {
+        if (fits(row))
+            return row;
+        yield();
+    }
+    return NoRow;
+}
+
 // The letters refused on one side of the fragment during one move: a refusal
 // depends on nothing but the letter, so each is looked up once.
 class RefusedLetters
@@ -150,13 +162,9 @@ std::size_t ComputerPlayer::firstLongerRowContaining(const Words &words, std::st
     if (fragment.size() == 1)
         return words.index->firstLongRowContaining(list, fragment[0]);
     const std::uint32_t *lengths = list.lengths();
-    WordIndex::Rows rows = words.index->rowsContaining(fragment);
-    for (std::size_t row = rows.next(); row != NoRow; row = rows.next()) {
-        if (lengths[row] > fragment.size() && list[row].find(fragment) != std::string::npos)
-            return row;
-        m_yield();
-    }
-    return NoRow;
+    return firstFitting(words.index->rowsContaining(fragment), m_yield, [&](std::size_t row) {
+        return lengths[row] > fragment.size() && list[row].find(fragment) != std::string::npos;
+    });
 }
 
 void ComputerPlayer::CheckValidity1()
@@ -342,20 +350,12 @@ void ComputerPlayer::bluff1(const Words &words)
         found = words.index->firstLongRowBeginningWith(list, fragment[0]);
     } else {
         const std::uint32_t *lengths = list.lengths();
-        WordIndex::Rows rows = words.index->rowsBeginningWith(fragment);
-        for (std::size_t row = rows.next(); row != NoRow; row = rows.next()) {
-            if (lengths[row] > fragment.size()
-                && WordOrder::equalsIgnoringCase(std::string_view(list[row]).substr(0, fragment.size()), fragment)) {
-                found = row;
-                break;
-            }
-            m_yield();
-        }
+        found = firstFitting(words.index->rowsBeginningWith(fragment), m_yield, [&](std::size_t row) {
+            return lengths[row] > fragment.size()
+                && WordOrder::equalsIgnoringCase(std::string_view(list[row]).substr(0, fragment.size()), fragment);
+        });
     }
-    if (found == NoRow)
-        m.Challenge.clear();
-    else
-        m.Challenge = list[found];
+    m.Challenge = found == NoRow ? std::string() : list[found];
 }
 
 void ComputerPlayer::bluff2(const Words &words)
@@ -369,17 +369,8 @@ void ComputerPlayer::bluff2(const Words &words)
         found = std::min(words.index->firstLongRowContaining(list, fragment[0]),
                          words.index->firstRowEqualTo(list, fragment[0]));
     } else {
-        WordIndex::Rows rows = words.index->rowsContaining(fragment);
-        for (std::size_t row = rows.next(); row != NoRow; row = rows.next()) {
-            if (list[row].find(fragment) != std::string::npos) {
-                found = row;
-                break;
-            }
-            m_yield();
-        }
+        found = firstFitting(words.index->rowsContaining(fragment), m_yield,
+                             [&](std::size_t row) { return list[row].find(fragment) != std::string::npos; });
     }
-    if (found == NoRow)
-        m.Challenge.clear();
-    else
-        m.Challenge = list[found];
+    m.Challenge = found == NoRow ? std::string() : list[found];
 }
