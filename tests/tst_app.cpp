@@ -299,10 +299,9 @@ void TestApp::fileSizeLimitFailsLikeAFullDisk()
 
 void TestApp::closingDuringTheComputersMoveEndsTheWork()
 {
-    // A word set on which the computer's move scans long: every row offers
-    // a letter before "zz", but to refuse it the move looks for "azz",
-    // which stands last.
-    std::vector<std::string> words(20000, "qazz");
+    // Enough words that indexing them takes many steps, each of which lets
+    // the event loop run.
+    std::vector<std::string> words(100000, "qazz");
     words.push_back("azz");
     writeBytes(WordFile::savedWordFilePath(), QByteArray::fromStdString(WordText::format(words)));
     app->start();
@@ -311,6 +310,9 @@ void TestApp::closingDuringTheComputersMoveEndsTheWork()
     QTest::keyClick(game->YourLetter2, 'z');
     QTest::keyClick(game->YourLetter1, 'z');
     QCOMPARE(m->WordString, std::string("zz"));
+    // The same words loaded afresh, as by Load File: the computer's move is
+    // the first question on them, and indexes them as it starts.
+    QVERIFY(loaded->readTextFile(WordFile::savedWordFilePath()));
 
     // The player closes the game window while the computer thinks.
     bool scanning = false;
