@@ -509,22 +509,33 @@ void WordIndex::apply(const WordEdit &edit)
 
 // --- Rows of the base and of this snapshot -------------------------------------------
 
+namespace {
+
+// How many of the ascending rows (inserted or deleted ones) come before the
+// survivor-th row that both lists share: rows[i] - i never falls, so the
+// count is found by bisection.
+std::size_t rowsBeforeSurvivor(const std::vector<std::uint32_t> &rows, std::size_t survivor)
+{
+    std::size_t low = 0;
+    std::size_t high = rows.size();
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        if (rows[middle] - middle <= survivor)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+}
+
 std::size_t WordIndex::currentRow(std::size_t baseRow) const
 {
     const auto deletedBefore = static_cast<std::size_t>(
         std::lower_bound(m_deleted.begin(), m_deleted.end(), baseRow) - m_deleted.begin());
     const std::size_t survivor = baseRow - deletedBefore;
-    // inserted[i] - i never falls: count the inserted rows before the survivor.
-    std::size_t low = 0;
-    std::size_t high = m_inserted.size();
-    while (low < high) {
-        const std::size_t middle = (low + high) / 2;
-        if (m_inserted[middle] - middle <= survivor)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return survivor + low;
+    return survivor + rowsBeforeSurvivor(m_inserted, survivor);
 }
 
 std::size_t WordIndex::baseRow(std::size_t currentRow) const
@@ -532,16 +543,7 @@ std::size_t WordIndex::baseRow(std::size_t currentRow) const
     const auto insertedBefore = static_cast<std::size_t>(
         std::lower_bound(m_inserted.begin(), m_inserted.end(), currentRow) - m_inserted.begin());
     const std::size_t survivor = currentRow - insertedBefore;
-    std::size_t low = 0;
-    std::size_t high = m_deleted.size();
-    while (low < high) {
-        const std::size_t middle = (low + high) / 2;
-        if (m_deleted[middle] - middle <= survivor)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return survivor + low;
+    return survivor + rowsBeforeSurvivor(m_deleted, survivor);
 }
 
 bool WordIndex::deleted(std::size_t baseRow) const
