@@ -1,5 +1,7 @@
 #include "LargeWordSets.h"
 
+#include "wordset/WordListBuilder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -137,15 +139,10 @@ const std::vector<std::string> &LargeWordSets::twoMillion()
     return words;
 }
 
-std::size_t LargeWordSets::memoryBytes(const WordList &words)
+WordListPtr LargeWordSets::copyOf(const WordList &words)
 {
-    std::size_t bytes = sizeof(WordList) + words.words().capacity() * sizeof(std::string)
-        + words.size() * sizeof(std::uint32_t);
-    const std::string empty;
-    for (const std::string &word : words.words()) {
-        // Short words live inside the string itself.
-        if (word.capacity() > empty.capacity())
-            bytes += word.capacity() + 1;
-    }
-    return bytes;
+    WordListBuilder copy;
+    for (std::size_t row = 0; row < words.size(); ++row)
+        copy.append(words[row]);
+    return copy.finish();
 }

@@ -104,10 +104,11 @@ struct Game
 std::vector<std::string> shortFragments(const WordList &words)
 {
     std::set<std::string> fragments;
-    for (const std::string &word : words.words()) {
+    for (std::size_t row = 0; row < words.size(); ++row) {
+        const std::string_view word = words[row];
         for (std::size_t length = 2; length <= 3; ++length) {
             for (std::size_t at = 0; at + length <= word.size(); ++at)
-                fragments.insert(word.substr(at, length));
+                fragments.emplace(word.substr(at, length));
         }
     }
     return {fragments.begin(), fragments.end()};
@@ -216,12 +217,11 @@ void prepareTwoMillion(benchmark::State &state)
     double add = 0;
     double extra = 0;
     for (auto _ : state) {
-        const std::vector<std::string> &sorted = twoMillionSet()->words();
         WordListPtr words;
         std::shared_ptr<const WordIndex> index;
         for (int run = 0; run < 3; ++run) {
             index.reset();
-            words = makeWordList(sorted);
+            words = LargeWordSets::copyOf(*twoMillionSet());
             // The allocator settles what making and copying the set left
             // over, which would otherwise fall to the index's first step.
             malloc_trim(0);
@@ -233,7 +233,7 @@ void prepareTwoMillion(benchmark::State &state)
             loadGap = std::min(loadGap, meter.end());
         }
         extra = static_cast<double>(index->memoryBytes()) / MB;
-        state.counters["wordset-memory-2m-mb"] = static_cast<double>(LargeWordSets::memoryBytes(*words)) / MB;
+        state.counters["wordset-memory-2m-mb"] = static_cast<double>(words->memoryBytes()) / MB;
 
         WordSetModel model(words);
         const Clock::time_point edit = Clock::now();

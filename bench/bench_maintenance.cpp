@@ -34,7 +34,7 @@ void loadMillionWords(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("million.txt"));
-    if (!WordFile::write(path, randomWords(1'000'000)).isEmpty()) {
+    if (!WordFile::write(path, *makeWordList(randomWords(1'000'000))).isEmpty()) {
         state.SkipWithError("cannot write the word file");
         return;
     }

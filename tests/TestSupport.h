@@ -2,6 +2,7 @@
 
 #include "app/Platform.h"
 #include "game/RandomSource.h"
+#include "wordset/WordText.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <string>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -43,6 +46,13 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The text of a word file that holds these words.
+inline QByteArray wordFileBytes(const std::vector<std::string> &words)
+{
+    std::string text;
+    WordText::appendLines(*makeWordList(words), 0, std::string::npos, text);
+    return QByteArray::fromStdString(text);
+}
 
 inline void writeBytes(const QString &path, const QByteArray &bytes)
 {

@@ -1,6 +1,8 @@
 // The word set's building blocks without widgets: the line format, the
 // sort order, the list model and the built-in default set.
 
+#include "TestSupport.h"
+
 #include "wordset/DefaultWordSet.h"
 #include "wordset/WordCount.h"
 #include "wordset/WordIndex.h"
@@ -18,6 +20,15 @@
 using Words = std::vector<std::string>;
 Q_DECLARE_METATYPE(Words)
 
+namespace {
+
+std::string linesOf(const Words &words)
+{
+    return wordFileBytes(words).toStdString();
+}
+
+}
+
 class TestWordList : public QObject
 {
     Q_OBJECT
@@ -26,6 +37,7 @@ private slots:
     void parsesLines_data();
     void parsesLines();
     void formatsOneLinePerWord();
+    void formatsAPieceAtATime();
     void orders_data();
     void orders();
     void sortsStablyOnColumnZero();
@@ -66,16 +78,40 @@ void TestWordList::parsesLines()
 {
     QFETCH(QByteArray, text);
     QFETCH(Words, words);
-    QCOMPARE(WordText::parse(std::string_view(text.constData(), text.size())), words);
+    QCOMPARE(WordText::parse(std::string_view(text.constData(), text.size()))->words(), words);
 }
 
 void TestWordList::formatsOneLinePerWord()
 {
-    QCOMPARE(WordText::format({"cat", " a b ", "caf\xC3\xA9"}), std::string("cat\n a b \ncaf\xC3\xA9\n"));
-    QCOMPARE(WordText::format({}), std::string());
+    QCOMPARE(linesOf({"cat", " a b ", "caf\xC3\xA9"}), std::string("cat\n a b \ncaf\xC3\xA9\n"));
+    QCOMPARE(linesOf({}), std::string());
     const Words words {"Zebra", "zebra", "", "x"};
     // An empty word cannot survive a round trip: it ends the list.
-    QCOMPARE(WordText::parse(WordText::format(words)), (Words {"Zebra", "zebra"}));
+    QCOMPARE(WordText::parse(linesOf(words))->words(), (Words {"Zebra", "zebra"}));
+}
+
+void TestWordList::formatsAPieceAtATime()
+{
+    // A file is written a piece at a time: each piece holds whole lines,
+    // at least as many bytes as asked for unless the rows run out, and the
+    // pieces together are the whole text.
+    const Words words {"cat", "", "Zebra", "caf\xC3\xA9", "x", "a somewhat longer line"};
+    const std::string whole = linesOf(words);
+    const WordListPtr list = makeWordList(words);
+    for (const std::size_t bytes : {std::size_t(1), std::size_t(5), std::size_t(12), whole.size()}) {
+        std::string joined;
+        for (std::size_t row = 0; row < list->size();) {
+            std::string piece;
+            const std::size_t next = WordText::appendLines(*list, row, bytes, piece);
+            QVERIFY(next > row);
+            QVERIFY(piece.ends_with('\n'));
+            QCOMPARE(static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\n')), next - row);
+            QVERIFY(piece.size() >= bytes || next == list->size());
+            joined += piece;
+            row = next;
+        }
+        QCOMPARE(joined, whole);
+    }
 }
 
 void TestWordList::orders_data()
@@ -167,7 +203,7 @@ void TestWordList::editsLeaveEarlierSnapshotsAlone()
     model.removeWordAt(0);
     model.clear();
     QCOMPARE(before->words(), (Words {"cat", "ant"}));
-    QCOMPARE(before->lengths()[0], 3u);
+    QCOMPARE((*before)[0].size(), std::size_t(3));
     QCOMPARE(model.count(), 0);
     QVERIFY(model.words());
 }
@@ -239,16 +275,17 @@ void TestWordList::defaultSetIsTheBuiltInList()
 {
     const WordListPtr list = defaultWordList();
     QCOMPARE(list->size(), std::size_t(81458));
-    QCOMPARE((*list)[0], std::string("aardvark"));
-    QCOMPARE((*list)[list->size() - 1], std::string("zymurgy"));
-    QVERIFY(std::adjacent_find(list->words().begin(), list->words().end(),
-                               [](const auto &a, const auto &b) { return !(a < b); })
-            == list->words().end());
+    QCOMPARE(std::string((*list)[0]), std::string("aardvark"));
+    QCOMPARE(std::string((*list)[list->size() - 1]), std::string("zymurgy"));
+    const Words words = list->words();
+    QVERIFY(std::adjacent_find(words.begin(), words.end(), [](const auto &a, const auto &b) { return !(a < b); })
+            == words.end());
     std::map<std::size_t, int> byLength;
     for (std::size_t i = 0; i < list->size(); ++i) {
-        const std::string &word = (*list)[i];
+        const std::string &word = words[i];
         QVERIFY(std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; }));
-        QCOMPARE(list->lengths()[i], word.size());
+        // Each row read on its own is the word in its place.
+        QCOMPARE(std::string((*list)[i]), word);
         ++byLength[word.size()];
     }
     QCOMPARE(byLength.begin()->first, std::size_t(3));

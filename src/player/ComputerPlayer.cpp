@@ -146,7 +146,7 @@ void ComputerPlayer::judge()
 std::size_t ComputerPlayer::firstNonEmptyRow(const WordList &list)
 {
     for (std::size_t row = 0; row < list.size(); ++row) {
-        if (list.lengths()[row] > 0)
+        if (!list[row].empty())
             return row;
         m_yield();
     }
@@ -161,9 +161,9 @@ std::size_t ComputerPlayer::firstLongerRowContaining(const Words &words, std::st
         return firstNonEmptyRow(list);
     if (fragment.size() == 1)
         return words.index->firstLongRowContaining(list, fragment[0]);
-    const std::uint32_t *lengths = list.lengths();
     return firstFitting(words.index->rowsContaining(fragment), m_yield, [&](std::size_t row) {
-        return lengths[row] > fragment.size() && list[row].find(fragment) != std::string::npos;
+        const WordRow word = list[row];
+        return word.size() > fragment.size() && word.find(fragment) != std::string_view::npos;
     });
 }
 
@@ -237,16 +237,15 @@ void ComputerPlayer::CheckValidity1()
 bool ComputerPlayer::searchBefore(const Words &words, std::string_view fragment)
 {
     const WordList &list = *words.list;
-    const std::uint32_t *lengths = list.lengths();
     RefusedLetters refused;
     std::size_t lastCandidate = NoRow;
     std::string_view lastLetter;
     WordIndex::Rows rows = words.index->rowsContaining(fragment);
     for (std::size_t row = rows.next(); row != NoRow; row = rows.next()) {
-        if (lengths[row] > fragment.size()) {
-            const std::string &word = list[row];
+        const WordRow word = list[row];
+        if (word.size() > fragment.size()) {
             const std::size_t at = word.find(fragment);
-            if (at != std::string::npos && at >= 1) {
+            if (at != std::string_view::npos && at >= 1) {
                 const std::string_view letter = WholeLetter::endingBefore(word, at);
                 lastCandidate = row;
                 lastLetter = letter;
@@ -282,16 +281,15 @@ bool ComputerPlayer::searchBefore(const Words &words, std::string_view fragment)
 bool ComputerPlayer::searchAfter(const Words &words, std::string_view fragment)
 {
     const WordList &list = *words.list;
-    const std::uint32_t *lengths = list.lengths();
     RefusedLetters refused;
     bool tried = false;
     std::string_view lastLetter;
     WordIndex::Rows rows = words.index->rowsContaining(fragment);
     for (std::size_t row = rows.next(); row != NoRow; row = rows.next()) {
-        if (lengths[row] > fragment.size()) {
-            const std::string &word = list[row];
+        const WordRow word = list[row];
+        if (word.size() > fragment.size()) {
             const std::size_t at = word.find(fragment);
-            if (at != std::string::npos && at + fragment.size() < word.size()) {
+            if (at != std::string_view::npos && at + fragment.size() < word.size()) {
                 const std::string_view letter = WholeLetter::startingAt(word, at + fragment.size());
                 tried = true;
                 lastLetter = letter;
@@ -349,13 +347,13 @@ void ComputerPlayer::bluff1(const Words &words)
     } else if (fragment.size() == 1) {
         found = words.index->firstLongRowBeginningWith(list, fragment[0]);
     } else {
-        const std::uint32_t *lengths = list.lengths();
         found = firstFitting(words.index->rowsBeginningWith(fragment), m_yield, [&](std::size_t row) {
-            return lengths[row] > fragment.size()
-                && WordOrder::equalsIgnoringCase(std::string_view(list[row]).substr(0, fragment.size()), fragment);
+            const WordRow word = list[row];
+            return word.size() > fragment.size()
+                && WordOrder::equalsIgnoringCase(word.substr(0, fragment.size()), fragment);
         });
     }
-    m.Challenge = found == NoRow ? std::string() : list[found];
+    m.Challenge = found == NoRow ? std::string() : std::string(list[found]);
 }
 
 void ComputerPlayer::bluff2(const Words &words)
@@ -370,7 +368,7 @@ void ComputerPlayer::bluff2(const Words &words)
                          words.index->firstRowEqualTo(list, fragment[0]));
     } else {
         found = firstFitting(words.index->rowsContaining(fragment), m_yield,
-                             [&](std::size_t row) { return list[row].find(fragment) != std::string::npos; });
+                             [&](std::size_t row) { return list[row].find(fragment) != std::string_view::npos; });
     }
-    m.Challenge = found == NoRow ? std::string() : list[found];
+    m.Challenge = found == NoRow ? std::string() : std::string(list[found]);
 }

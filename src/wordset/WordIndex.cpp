@@ -286,7 +286,7 @@ std::size_t WordIndex::firstEqualIgnoringCase(const WordList &words, std::string
             const auto fits = [&](std::size_t later) {
                 if (deleted(later))
                     return false;
-                const std::string &text = words[currentRow(later)];
+                const std::string_view text = words[currentRow(later)];
                 return WordOrder::equalsIgnoringCase(text, word);
             };
             if (word.size() < 2) {

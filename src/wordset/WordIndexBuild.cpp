@@ -96,7 +96,7 @@ void WordIndexBuild::next(Phase phase)
 
 void WordIndexBuild::count(const WordList &words, std::size_t row)
 {
-    const std::string &word = words[row];
+    const std::string_view word = words[row];
     if (word.size() < 2)
         m_base->shortRows.push_back(static_cast<std::uint32_t>(row));
     const auto mark = static_cast<std::uint32_t>(row + 1);
@@ -123,7 +123,7 @@ void WordIndexBuild::count(const WordList &words, std::size_t row)
 
 void WordIndexBuild::addToHashTable(const WordList &words, std::size_t row, std::uint64_t hash)
 {
-    const std::string &word = words[row];
+    const std::string_view word = words[row];
     const std::uint64_t tag = tagOf(hash);
     std::uint64_t *slots = m_base->slots.get();
     for (std::size_t i = hash & m_base->slotMask;; i = (i + 1) & m_base->slotMask) {

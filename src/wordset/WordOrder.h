@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace WordOrder {
@@ -11,5 +12,24 @@ bool less(std::string_view a, std::string_view b);
 
 // Text equality of the game: equal bytes, ignoring the case of ASCII letters.
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
+// Where a stable sort puts word among the first `count` rows of a list in
+// order (ascending, or descending when not): after every row that sorts
+// before it or equal to it. Rows are read as rows[i].
+template <typename Rows>
+std::size_t rowAfterEqual(const Rows &rows, std::size_t count, std::string_view word, bool ascending)
+{
+    std::size_t low = 0;
+    std::size_t high = count;
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        const std::string_view row = rows[middle];
+        if (ascending ? less(word, row) : less(row, word))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
 
 }

@@ -1,16 +1,16 @@
 #include "wordset/WordText.h"
 
-#include <algorithm>
+#include "wordset/WordListBuilder.h"
 
-std::vector<std::string> WordText::parse(std::string_view text)
+#include <cstring>
+
+WordListPtr WordText::parse(std::string_view text)
 {
     constexpr std::string_view bom = "\xEF\xBB\xBF";
     if (text.starts_with(bom))
         text.remove_prefix(bom.size());
 
-    std::vector<std::string> words;
-    // One allocation for the list: there are at most as many words as lines.
-    words.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    WordListBuilder words;
     const char *p = text.data();
     const char *const end = p + text.size();
     while (p < end) {
@@ -19,7 +19,7 @@ std::vector<std::string> WordText::parse(std::string_view text)
             ++lineEnd;
         if (lineEnd == p)
             break; // an empty line ends the list
-        words.emplace_back(p, lineEnd);
+        words.append(std::string_view(p, static_cast<std::size_t>(lineEnd - p)));
         p = lineEnd;
         if (p < end && *p == '\r') {
             ++p;
@@ -29,19 +29,16 @@ std::vector<std::string> WordText::parse(std::string_view text)
             ++p; // LF
         }
     }
-    return words;
+    return words.finish();
 }
 
-std::string WordText::format(const std::vector<std::string> &words)
+std::size_t WordText::appendLines(const WordList &words, std::size_t first, std::size_t bytes, std::string &text)
 {
-    std::size_t total = 0;
-    for (const std::string &word : words)
-        total += word.size() + 1;
-    std::string text;
-    text.reserve(total);
-    for (const std::string &word : words) {
-        text += word;
+    std::size_t row = first;
+    for (; row < words.size() && text.size() < bytes; ++row) {
+        const WordRow word = words[row];
+        text.append(word.data(), word.size());
         text += '\n';
     }
-    return text;
+    return row;
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "wordset/WordList.h"
+
+#include <string_view>
+
+// Makes a word list from its words, one after the other, filling each block
+// before it begins the next. Whether the words came in ascending order is
+// noted on the way, so that a sort can tell at once that it has nothing to do.
+class WordListBuilder
+{
+public:
+    void append(std::string_view word);
+    // The list of the words appended; the builder is empty again.
+    WordListPtr finish();
+
+private:
+    void closeBlock();
+    std::string_view lastWord() const;
+
+    std::vector<WordBlockPtr> m_blocks;
+    // The block being filled.
+    std::vector<char> m_bytes;
+    std::vector<std::uint32_t> m_offsets {0};
+    bool m_ascending = true;
+};
