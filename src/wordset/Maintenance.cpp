@@ -8,6 +8,7 @@
 #include "game/Module1.h"
 #include "wordset/DefaultWordSet.h"
 #include "wordset/GridLineDelegate.h"
+#include "wordset/UniformListView.h"
 #include "wordset/WordCount.h"
 #include "wordset/WordFile.h"
 #include "wordset/WordOrder.h"
@@ -32,11 +33,10 @@ namespace {
 
 QListView *makeList(QWidget *parent, const char *name, QRect geometry, WordSetModel *model)
 {
-    auto *list = new QListView(parent);
+    // Millions of rows: a view that lays out and paints only the rows in sight.
+    auto *list = new UniformListView(parent);
     list->setObjectName(QLatin1String(name));
     list->setGeometry(geometry);
-    // 81,458 rows: uniform sizes keep layout and painting to the visible rows.
-    list->setUniformItemSizes(true);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
