@@ -25,10 +25,15 @@ public:
 
     std::size_t rows() const { return m_offsets.size() - 1; }
     std::size_t bytes() const { return m_bytes.size(); }
+    // The bytes of rows i to the last.
+    std::size_t bytesFrom(std::size_t i) const { return m_bytes.size() - m_offsets[i]; }
     std::string_view row(std::size_t i) const
     {
         return {m_bytes.data() + m_offsets[i], m_offsets[i + 1] - m_offsets[i]};
     }
+    // Where the bytes lie, and where each row begins in them.
+    const char *data() const { return m_bytes.data(); }
+    const std::uint32_t *offsets() const { return m_offsets.data(); }
 
     // New blocks: this one with word inserted before row i, or without row
     // i, or rows [first, last) alone.

@@ -12,7 +12,7 @@
 namespace {
 
 // The words written by one system call.
-constexpr std::size_t PieceBytes = 256 * 1024;
+constexpr std::size_t PieceBytes = 1024 * 1024;
 
 }
 
@@ -60,6 +60,8 @@ QString WordFile::write(const QString &path, const WordList &words)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
     std::string piece;
+    // A piece ends within a block after PieceBytes: room for both, as a rule.
+    piece.reserve(PieceBytes + 2 * (WordBlock::Bytes + WordBlock::Rows));
     for (std::size_t row = 0; row < words.size();) {
         piece.clear();
         row = WordText::appendLines(words, row, PieceBytes, piece);

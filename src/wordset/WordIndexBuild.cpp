@@ -96,7 +96,7 @@ void WordIndexBuild::next(Phase phase)
 
 void WordIndexBuild::count(const WordList &words, std::size_t row)
 {
-    const std::string_view word = words[row];
+    const std::string_view word = m_reader(words, row);
     if (word.size() < 2)
         m_base->shortRows.push_back(static_cast<std::uint32_t>(row));
     const auto mark = static_cast<std::uint32_t>(row + 1);
@@ -114,16 +114,16 @@ void WordIndexBuild::count(const WordList &words, std::size_t row)
     }
     const std::uint64_t hash = m_hashes[row % Ahead];
     if (row + Ahead < m_base->rows) {
-        const std::uint64_t later = foldedHash(words[row + Ahead]);
+        const std::uint64_t later = foldedHash(m_aheadReader(words, row + Ahead));
         m_hashes[row % Ahead] = later;
         __builtin_prefetch(m_base->slots.get() + (later & m_base->slotMask), 1);
     }
-    addToHashTable(words, row, hash);
+    addToHashTable(words, row, word, hash);
 }
 
-void WordIndexBuild::addToHashTable(const WordList &words, std::size_t row, std::uint64_t hash)
+void WordIndexBuild::addToHashTable(const WordList &words, std::size_t row, std::string_view word,
+                                    std::uint64_t hash)
 {
-    const std::string_view word = words[row];
     const std::uint64_t tag = tagOf(hash);
     std::uint64_t *slots = m_base->slots.get();
     for (std::size_t i = hash & m_base->slotMask;; i = (i + 1) & m_base->slotMask) {
@@ -158,7 +158,7 @@ void WordIndexBuild::write(const WordList &words, std::size_t row)
 {
     const auto mark = static_cast<std::uint32_t>(row + 1);
     std::uint8_t *postings = m_base->postings.get();
-    forEachKey(words[row], [&](std::uint32_t key) {
+    forEachKey(m_reader(words, row), [&](std::uint32_t key) {
         Key &state = m_keys[key];
         if (state.last == mark)
             return;

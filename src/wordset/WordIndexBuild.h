@@ -1,12 +1,14 @@
 #pragma once
 
+#include "wordset/WordListReader.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
-class WordList;
 struct WordIndexBase;
 
 // A fresh build, step by step, each step short: the hash table cleared a
@@ -44,7 +46,7 @@ private:
 
     void next(Phase phase);
     void count(const WordList &words, std::size_t row);
-    void addToHashTable(const WordList &words, std::size_t row, std::uint64_t hash);
+    void addToHashTable(const WordList &words, std::size_t row, std::string_view word, std::uint64_t hash);
     void layOut(std::uint32_t from, std::uint32_t to);
     void write(const WordList &words, std::size_t row);
 
@@ -55,4 +57,7 @@ private:
     std::unique_ptr<WordIndexBase> m_base;
     std::vector<Key> m_keys;
     std::array<std::uint64_t, Ahead> m_hashes {};
+    // The row being counted or written, and the row hashed ahead of it.
+    WordListReader m_reader;
+    WordListReader m_aheadReader;
 };

@@ -5,42 +5,38 @@
 
 #include <algorithm>
 
-namespace {
-
-std::vector<std::size_t> firstRowsOf(const std::vector<WordBlockPtr> &blocks)
+std::vector<WordList::Place> WordList::placesOf(const std::vector<WordBlockPtr> &blocks)
 {
-    std::vector<std::size_t> firstRows;
-    firstRows.reserve(blocks.size() + 1);
+    std::vector<Place> places;
+    places.reserve(blocks.size() + 1);
     std::size_t row = 0;
     for (const WordBlockPtr &block : blocks) {
-        firstRows.push_back(row);
+        places.push_back({row, block->data(), block->offsets()});
         row += block->rows();
     }
-    firstRows.push_back(row);
-    return firstRows;
+    places.push_back({row, nullptr, nullptr});
+    return places;
 }
 
-}
-
-WordList::WordList(std::vector<WordBlockPtr> blocks, bool knownAscending)
+WordList::WordList(std::vector<WordBlockPtr> blocks)
     : m_blocks(std::move(blocks))
-    , m_firstRows(firstRowsOf(m_blocks))
-    , m_knownAscending(knownAscending)
+    , m_places(placesOf(m_blocks))
     , m_indexSlot(WordIndex::newSlot())
 {
 }
 
 WordList::WordList(std::vector<WordBlockPtr> blocks, const WordList &parent, std::vector<WordEdit> edits)
     : m_blocks(std::move(blocks))
-    , m_firstRows(firstRowsOf(m_blocks))
+    , m_places(placesOf(m_blocks))
     , m_indexSlot(WordIndex::newSlot(parent, std::move(edits)))
 {
 }
 
 std::size_t WordList::blockBySearch(std::size_t row) const
 {
-    const auto after = std::upper_bound(m_firstRows.begin(), m_firstRows.end() - 1, row);
-    return static_cast<std::size_t>(after - m_firstRows.begin()) - 1;
+    const auto after = std::upper_bound(m_places.begin(), m_places.end() - 1, row,
+                                        [](std::size_t row, const Place &place) { return row < place.firstRow; });
+    return static_cast<std::size_t>(after - m_places.begin()) - 1;
 }
 
 std::vector<std::string> WordList::words() const
@@ -68,7 +64,7 @@ bool WordList::sameWords(const WordList &other) const
 std::size_t WordList::memoryBytes() const
 {
     std::size_t bytes = sizeof(WordList) + m_blocks.capacity() * sizeof(WordBlockPtr)
-        + m_firstRows.capacity() * sizeof(std::size_t);
+        + m_places.capacity() * sizeof(Place);
     for (const WordBlockPtr &block : m_blocks)
         bytes += block->memoryBytes();
     return bytes;

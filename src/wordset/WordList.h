@@ -34,30 +34,26 @@ struct WordEdit
 class WordList
 {
 public:
-    // A list of its own; knownAscending when its rows were seen to be in
-    // ascending WordOrder as it was made.
-    WordList(std::vector<WordBlockPtr> blocks, bool knownAscending);
+    // A list of its own.
+    explicit WordList(std::vector<WordBlockPtr> blocks);
     // The list that `parent` became by `edits`, applied in order: the
     // computer player's index of it then follows from the parent's instead
     // of being built again.
     WordList(std::vector<WordBlockPtr> blocks, const WordList &parent, std::vector<WordEdit> edits);
 
-    std::size_t size() const { return m_firstRows.back(); }
+    std::size_t size() const { return m_places.back().firstRow; }
     bool empty() const { return size() == 0; }
     WordRow operator[](std::size_t row) const
     {
-        const std::size_t block = blockOf(row);
-        return WordRow(m_blocks[block]->row(row - m_firstRows[block]));
+        const Place &place = m_places[blockOf(row)];
+        const std::uint32_t *offsets = place.offsets + (row - place.firstRow);
+        return WordRow(std::string_view(place.bytes + offsets[0], offsets[1] - offsets[0]));
     }
 
     // A copy of every word, for comparisons in tests and for small lists.
     std::vector<std::string> words() const;
     // Whether the two lists hold the same words in the same order.
     bool sameWords(const WordList &other) const;
-
-    // Whether the rows were in ascending WordOrder when the list was made;
-    // false when that is not known.
-    bool knownAscending() const { return m_knownAscending; }
 
     const std::vector<WordBlockPtr> &blocks() const { return m_blocks; }
     // The block that holds row, and the first row of each block.
@@ -67,11 +63,11 @@ public:
         // boundaries of the blocks after it, and a bisection then finds the
         // block.
         const std::size_t guess = std::min(row / WordBlock::Rows, m_blocks.size() - 1);
-        if (m_firstRows[guess] <= row && row < m_firstRows[guess + 1])
+        if (m_places[guess].firstRow <= row && row < m_places[guess + 1].firstRow)
             return guess;
         return blockBySearch(row);
     }
-    std::size_t firstRowOf(std::size_t block) const { return m_firstRows[block]; }
+    std::size_t firstRowOf(std::size_t block) const { return m_places[block].firstRow; }
 
     // Bytes held by the list, including the blocks it shares with others.
     std::size_t memoryBytes() const;
@@ -80,12 +76,22 @@ public:
     const std::shared_ptr<WordIndexSlot> &indexSlot() const { return m_indexSlot; }
 
 private:
+
+    // Where each block's rows lie, read without going through the block:
+    // reading a row is one step shorter so. One more place holds the row
+    // count.
+    struct Place
+    {
+        std::size_t firstRow = 0;
+        const char *bytes = nullptr;
+        const std::uint32_t *offsets = nullptr;
+    };
+
+    static std::vector<Place> placesOf(const std::vector<WordBlockPtr> &blocks);
     std::size_t blockBySearch(std::size_t row) const;
 
     std::vector<WordBlockPtr> m_blocks;
-    // The first row of every block, and the row count after the last.
-    std::vector<std::size_t> m_firstRows;
-    bool m_knownAscending = false;
+    std::vector<Place> m_places;
     std::shared_ptr<WordIndexSlot> m_indexSlot;
 };
 

@@ -1,11 +1,7 @@
 #include "wordset/WordListBuilder.h"
 
-#include "wordset/WordOrder.h"
-
 void WordListBuilder::append(std::string_view word)
 {
-    if (m_ascending && (m_offsets.size() > 1 || !m_blocks.empty()))
-        m_ascending = !WordOrder::less(word, lastWord());
     const std::size_t rows = m_offsets.size() - 1;
     if (rows == WordBlock::Rows || (rows > 0 && m_bytes.size() + word.size() > WordBlock::Bytes))
         closeBlock();
@@ -16,9 +12,8 @@ void WordListBuilder::append(std::string_view word)
 WordListPtr WordListBuilder::finish()
 {
     closeBlock();
-    auto list = std::make_shared<const WordList>(std::move(m_blocks), m_ascending);
+    auto list = std::make_shared<const WordList>(std::move(m_blocks));
     m_blocks.clear();
-    m_ascending = true;
     return list;
 }
 
@@ -31,14 +26,4 @@ void WordListBuilder::closeBlock()
                                                          std::vector<std::uint32_t>(m_offsets.begin(), m_offsets.end())));
     m_bytes.clear();
     m_offsets.resize(1);
-}
-
-std::string_view WordListBuilder::lastWord() const
-{
-    if (m_offsets.size() > 1) {
-        const std::uint32_t start = m_offsets[m_offsets.size() - 2];
-        return {m_bytes.data() + start, m_offsets.back() - start};
-    }
-    const WordBlock &block = *m_blocks.back();
-    return block.row(block.rows() - 1);
 }

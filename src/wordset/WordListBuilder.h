@@ -5,8 +5,7 @@
 #include <string_view>
 
 // Makes a word list from its words, one after the other, filling each block
-// before it begins the next. Whether the words came in ascending order is
-// noted on the way, so that a sort can tell at once that it has nothing to do.
+// before it begins the next.
 class WordListBuilder
 {
 public:
@@ -16,11 +15,9 @@ public:
 
 private:
     void closeBlock();
-    std::string_view lastWord() const;
 
     std::vector<WordBlockPtr> m_blocks;
     // The block being filled.
     std::vector<char> m_bytes;
     std::vector<std::uint32_t> m_offsets {0};
-    bool m_ascending = true;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace WordOrder {
@@ -9,6 +10,13 @@ namespace WordOrder {
 // letters, ties broken by byte order (so "Zebra" sorts among the z words and
 // always beside "zebra" in the same place).
 bool less(std::string_view a, std::string_view b);
+
+// The first eight bytes of a word, ASCII letters folded to lowercase, as one
+// big-endian integer (a shorter word is padded with zero bytes). Two words
+// whose keys differ are ordered by their keys exactly as less orders them;
+// equal keys leave the decision to less. Comparing keys first makes sorting
+// and order checks several times faster than comparing strings.
+std::uint64_t prefixKey(std::string_view word);
 
 // Text equality of the game: equal bytes, ignoring the case of ASCII letters.
 bool equalsIgnoringCase(std::string_view a, std::string_view b);

@@ -2,28 +2,13 @@
 
 #include "wordset/WordListBuilder.h"
 #include "wordset/WordListEdit.h"
+#include "wordset/WordListReader.h"
 #include "wordset/WordOrder.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace {
-
-// The first eight bytes of a word, ASCII letters folded to lowercase, as one
-// big-endian integer (a shorter word is padded with zero bytes). Two words
-// whose keys differ are ordered by their keys exactly as WordOrder orders
-// them; equal keys leave the decision to WordOrder.
-std::uint64_t prefixKey(std::string_view word)
-{
-    std::uint64_t key = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
-        auto byte = i < word.size() ? static_cast<unsigned char>(word[i]) : 0;
-        if (byte >= 'A' && byte <= 'Z')
-            byte += 'a' - 'A';
-        key = (key << 8) | byte;
-    }
-    return key;
-}
 
 bool inOrder(std::string_view a, std::string_view b, Qt::SortOrder order)
 {
@@ -39,9 +24,12 @@ WordListPtr stableSorted(const WordList &words, Qt::SortOrder order)
         std::uint64_t key = 0;
         std::uint32_t row = 0;
     };
-    std::vector<Entry> entries(words.size());
-    for (std::size_t row = 0; row < words.size(); ++row)
-        entries[row] = {prefixKey(words[row]), static_cast<std::uint32_t>(row)};
+    std::vector<Entry> entries;
+    entries.reserve(words.size());
+    for (const WordBlockPtr &block : words.blocks()) {
+        for (std::size_t i = 0; i < block->rows(); ++i)
+            entries.push_back({WordOrder::prefixKey(block->row(i)), static_cast<std::uint32_t>(entries.size())});
+    }
 
     const bool ascending = order == Qt::AscendingOrder;
     std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
@@ -80,7 +68,6 @@ WordSetModel::WordSetModel(WordListPtr words, QObject *parent)
     : QAbstractListModel(parent)
     , m_words(words ? std::move(words) : emptyWordList())
 {
-    forgetOrder();
 }
 
 int WordSetModel::rowCount(const QModelIndex &parent) const
@@ -104,14 +91,9 @@ void WordSetModel::setWords(WordListPtr words)
 {
     beginResetModel();
     m_words = words ? std::move(words) : emptyWordList();
-    forgetOrder();
-    endResetModel();
-}
-
-void WordSetModel::forgetOrder()
-{
+    m_sortedRows = 0;
     m_sortedOrder = Qt::AscendingOrder;
-    m_sortedRows = m_words->knownAscending() ? m_words->size() : 0;
+    endResetModel();
 }
 
 void WordSetModel::clear()
@@ -146,9 +128,24 @@ std::size_t WordSetModel::sortedRowsFromTop(Qt::SortOrder order) const
 {
     const WordList &words = *m_words;
     std::size_t rows = std::max<std::size_t>(m_sortedRows, 1);
-    while (rows < words.size() && !inOrder(words[rows], words[rows - 1], order))
-        ++rows;
-    return std::min(rows, words.size());
+    if (rows >= words.size())
+        return words.size();
+    // Keys first, and strings only where keys are equal: the first Add Word
+    // on a set of millions read from a file checks it within a frame.
+    WordListReader read;
+    WordRow previous = read(words, rows - 1);
+    std::uint64_t previousKey = WordOrder::prefixKey(previous);
+    for (; rows < words.size(); ++rows) {
+        const WordRow word = read(words, rows);
+        const std::uint64_t key = WordOrder::prefixKey(word);
+        const bool before = key != previousKey ? (order == Qt::AscendingOrder) == (key < previousKey)
+                                               : inOrder(word, previous, order);
+        if (before)
+            break;
+        previous = word;
+        previousKey = key;
+    }
+    return rows;
 }
 
 void WordSetModel::sort(int column, Qt::SortOrder order)

@@ -35,13 +35,13 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
-    // Rows known to be in order on column 0 from the top, and the order:
-    // words appended since (Add Word) are placed among them one by one,
-    // each by a bisection, instead of a sort of the whole set.
-    void forgetOrder();
+    // How many rows from the top are in order, m_sortedRows being known to be.
     std::size_t sortedRowsFromTop(Qt::SortOrder order) const;
 
     WordListPtr m_words;
+    // Rows known to be in order on column 0 from the top, and the order:
+    // words appended since (Add Word) are placed among them one by one,
+    // each by a bisection, instead of a sort of the whole set.
     std::size_t m_sortedRows = 0;
     Qt::SortOrder m_sortedOrder = Qt::AscendingOrder;
 };

@@ -35,10 +35,24 @@ WordListPtr WordText::parse(std::string_view text)
 std::size_t WordText::appendLines(const WordList &words, std::size_t first, std::size_t bytes, std::string &text)
 {
     std::size_t row = first;
-    for (; row < words.size() && text.size() < bytes; ++row) {
-        const WordRow word = words[row];
-        text.append(word.data(), word.size());
-        text += '\n';
+    while (row < words.size() && text.size() < bytes) {
+        // A block at a time, into room made for the rest of the block.
+        const std::size_t blockIndex = words.blockOf(row);
+        const WordBlock &block = *words.blocks()[blockIndex];
+        std::size_t i = row - words.firstRowOf(blockIndex);
+        const std::size_t start = text.size();
+        const std::size_t room = block.bytesFrom(i) + block.rows() - i;
+        text.resize(start + room);
+        char *const begin = text.data();
+        char *out = begin + start;
+        for (; i < block.rows() && static_cast<std::size_t>(out - begin) < bytes; ++i, ++row) {
+            const std::string_view word = block.row(i);
+            if (!word.empty())
+                std::memcpy(out, word.data(), word.size());
+            out += word.size();
+            *out++ = '\n';
+        }
+        text.resize(static_cast<std::size_t>(out - begin));
     }
     return row;
 }
