@@ -50,6 +50,15 @@ public:
         return WordRow(std::string_view(place.bytes + offsets[0], offsets[1] - offsets[0]));
     }
 
+    // Starts bringing where row lies into the cache: a pass that reads rows
+    // out of order calls it some rows ahead, then asks for their bytes (the
+    // data() of the row) some rows ahead, and finds both there when it reads.
+    void prefetch(std::size_t row) const
+    {
+        const Place &place = m_places[blockOf(row)];
+        __builtin_prefetch(place.offsets + (row - place.firstRow));
+    }
+
     // A copy of every word, for comparisons in tests and for small lists.
     std::vector<std::string> words() const;
     // Whether the two lists hold the same words in the same order.

@@ -15,26 +15,34 @@ bool inOrder(std::string_view a, std::string_view b, Qt::SortOrder order)
     return order == Qt::AscendingOrder ? WordOrder::less(a, b) : WordOrder::less(b, a);
 }
 
-// A stable sort that compares integer keys first: a million words sort in a
-// fraction of the time that comparing strings alone takes.
+// A stable sort that compares integer keys first: two million words sort in
+// a fraction of the time that comparing strings alone takes. The keys hold
+// the first twelve bytes; only words that share them are compared as strings.
 WordListPtr stableSorted(const WordList &words, Qt::SortOrder order)
 {
     struct Entry
     {
         std::uint64_t key = 0;
+        std::uint32_t nextKey = 0;
         std::uint32_t row = 0;
     };
     std::vector<Entry> entries;
     entries.reserve(words.size());
     for (const WordBlockPtr &block : words.blocks()) {
-        for (std::size_t i = 0; i < block->rows(); ++i)
-            entries.push_back({WordOrder::prefixKey(block->row(i)), static_cast<std::uint32_t>(entries.size())});
+        for (std::size_t i = 0; i < block->rows(); ++i) {
+            const std::string_view word = block->row(i);
+            const std::uint64_t nextKey = word.size() > 8 ? WordOrder::prefixKey(word.substr(8)) : 0;
+            entries.push_back({WordOrder::prefixKey(word), static_cast<std::uint32_t>(nextKey >> 32),
+                               static_cast<std::uint32_t>(entries.size())});
+        }
     }
 
     const bool ascending = order == Qt::AscendingOrder;
     std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
         if (a.key != b.key)
-            return ascending ? a.key < b.key : a.key > b.key;
+            return ascending == (a.key < b.key);
+        if (a.nextKey != b.nextKey)
+            return ascending == (a.nextKey < b.nextKey);
         const std::string_view x = words[a.row];
         const std::string_view y = words[b.row];
         if (inOrder(x, y, order))
@@ -44,9 +52,17 @@ WordListPtr stableSorted(const WordList &words, Qt::SortOrder order)
         return a.row < b.row; // equal words keep their order
     });
 
+    // The rows are read out of order: where each lies is asked for ahead,
+    // then its bytes, so that they are in the cache when it is copied.
+    constexpr std::size_t Ahead = 16;
     WordListBuilder sorted;
-    for (const Entry &entry : entries)
-        sorted.append(words[entry.row]);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i + 2 * Ahead < entries.size())
+            words.prefetch(entries[i + 2 * Ahead].row);
+        if (i + Ahead < entries.size())
+            __builtin_prefetch(words[entries[i + Ahead].row].data());
+        sorted.append(words[entries[i].row]);
+    }
     return sorted.finish();
 }
 
