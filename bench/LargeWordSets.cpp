@@ -1,6 +1,7 @@
 #include "LargeWordSets.h"
 
 #include "wordset/WordListBuilder.h"
+#include "wordset/WordSetModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,6 +137,30 @@ const std::vector<std::string> &LargeWordSets::twoMillion()
 {
     static const std::vector<std::string> words = scowl().empty() ? std::vector<std::string>()
                                                                   : generate(scowl(), 2'000'000);
+    return words;
+}
+
+namespace {
+
+WordListPtr loaded(const std::vector<std::string> &words)
+{
+    WordSetModel model;
+    model.setWords(makeWordList(words));
+    model.sort(0);
+    return model.words();
+}
+
+}
+
+const WordListPtr &LargeWordSets::scowlLoaded()
+{
+    static const WordListPtr words = loaded(scowl());
+    return words;
+}
+
+const WordListPtr &LargeWordSets::twoMillionLoaded()
+{
+    static const WordListPtr words = loaded(twoMillion());
     return words;
 }
 

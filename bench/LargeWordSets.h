@@ -19,6 +19,10 @@ const std::vector<std::string> &scowl();
 // order they were made; empty without the lists.
 const std::vector<std::string> &twoMillion();
 
+// Those sets as Load File leaves them: read, then sorted.
+const WordListPtr &scowlLoaded();
+const WordListPtr &twoMillionLoaded();
+
 // The same words in a list of their own, which has no index yet and follows
 // none.
 WordListPtr copyOf(const WordList &words);

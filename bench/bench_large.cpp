@@ -114,15 +114,6 @@ std::vector<std::string> shortFragments(const WordList &words)
     return {fragments.begin(), fragments.end()};
 }
 
-// A set as Load File leaves it: read, then sorted.
-WordListPtr loaded(const std::vector<std::string> &words)
-{
-    WordSetModel model;
-    model.setWords(makeWordList(words));
-    model.sort(0);
-    return model.words();
-}
-
 struct Slowest
 {
     double milliseconds = 0;
@@ -163,14 +154,12 @@ Slowest slowest(const WordListPtr &words, bool judge)
 
 const WordListPtr &largeSet()
 {
-    static const WordListPtr words = loaded(LargeWordSets::scowl());
-    return words;
+    return LargeWordSets::scowlLoaded();
 }
 
 const WordListPtr &twoMillionSet()
 {
-    static const WordListPtr words = loaded(LargeWordSets::twoMillion());
-    return words;
+    return LargeWordSets::twoMillionLoaded();
 }
 
 bool haveScowl(benchmark::State &state)
