@@ -31,6 +31,20 @@ std::size_t firstFitting(WordIndex::Rows rows, ScanYield &yield, Fits fits)
     return NoRow;
 }
 
+// The whole letter next to the first occurrence of fragment in word, before
+// or after it; empty when the word lacks the fragment or that occurrence has
+// no room on that side.
+std::string_view offeredLetter(std::string_view word, std::string_view fragment, bool before)
+{
+    const std::size_t at = word.find(fragment);
+    if (at == std::string_view::npos)
+        return {};
+    if (before)
+        return at >= 1 ? WholeLetter::endingBefore(word, at) : std::string_view();
+    const std::size_t end = at + fragment.size();
+    return end < word.size() ? WholeLetter::startingAt(word, end) : std::string_view();
+}
+
 // The letters refused on one side of the fragment during one move: a refusal
 // depends on nothing but the letter, so each is looked up once.
 class RefusedLetters
@@ -237,38 +251,19 @@ void ComputerPlayer::CheckValidity1()
 bool ComputerPlayer::searchBefore(const Words &words, std::string_view fragment)
 {
     const WordList &list = *words.list;
-    RefusedLetters refused;
-    std::size_t lastCandidate = NoRow;
-    std::string_view lastLetter;
-    WordIndex::Rows rows = words.index->rowsContaining(fragment);
-    for (std::size_t row = rows.next(); row != NoRow; row = rows.next()) {
-        const WordRow word = list[row];
-        if (word.size() > fragment.size()) {
-            const std::size_t at = word.find(fragment);
-            if (at != std::string_view::npos && at >= 1) {
-                const std::string_view letter = WholeLetter::endingBefore(word, at);
-                lastCandidate = row;
-                lastLetter = letter;
-                if (!refused.contains(letter)) {
-                    std::string longer(letter);
-                    longer += fragment;
-                    if (!isWord(words, longer)) {
-                        m.N = static_cast<std::int32_t>(row);
-                        m.Challenge = word;
-                        m.TestWord = std::move(longer);
-                        m.LetterFound = true;
-                        m.TryLetter = std::string(letter);
-                        return true;
-                    }
-                    refused.add(letter);
-                }
-            }
-        }
-        m_yield();
+    GroupSet silent;
+    if (const Offer offer = firstAcceptedOffer(words, fragment, true, silent); offer.row != NoRow) {
+        m.N = static_cast<std::int32_t>(offer.row);
+        m.Challenge = list[offer.row];
+        m.TestWord = std::string(offer.letter);
+        m.TestWord += fragment;
+        m.LetterFound = true;
+        m.TryLetter = std::string(offer.letter);
+        return true;
     }
-    if (lastCandidate != NoRow) {
-        m.Challenge = list[lastCandidate];
-        m.TestWord = std::string(lastLetter);
+    if (const Offer last = lastOffer(words, fragment, true, silent); last.row != NoRow) {
+        m.Challenge = list[last.row];
+        m.TestWord = std::string(last.letter);
         m.TestWord += fragment;
     }
     m.N = static_cast<std::int32_t>(list.size());
@@ -281,42 +276,95 @@ bool ComputerPlayer::searchBefore(const Words &words, std::string_view fragment)
 bool ComputerPlayer::searchAfter(const Words &words, std::string_view fragment)
 {
     const WordList &list = *words.list;
-    RefusedLetters refused;
-    bool tried = false;
-    std::string_view lastLetter;
-    WordIndex::Rows rows = words.index->rowsContaining(fragment);
-    for (std::size_t row = rows.next(); row != NoRow; row = rows.next()) {
-        const WordRow word = list[row];
-        if (word.size() > fragment.size()) {
-            const std::size_t at = word.find(fragment);
-            if (at != std::string_view::npos && at + fragment.size() < word.size()) {
-                const std::string_view letter = WholeLetter::startingAt(word, at + fragment.size());
-                tried = true;
-                lastLetter = letter;
-                if (!refused.contains(letter)) {
-                    std::string longer(fragment);
-                    longer += letter;
-                    if (!isWord(words, longer)) {
-                        m.N = static_cast<std::int32_t>(row);
-                        m.TestWord = std::move(longer);
-                        m.LetterFound = true;
-                        m.Challenge = word;
-                        m.TryLetter = std::string(letter);
-                        return true;
-                    }
-                    refused.add(letter);
-                }
-            }
-        }
-        m_yield();
-    }
-    if (tried) {
+    GroupSet silent;
+    if (const Offer offer = firstAcceptedOffer(words, fragment, false, silent); offer.row != NoRow) {
+        m.N = static_cast<std::int32_t>(offer.row);
         m.TestWord = std::string(fragment);
-        m.TestWord += lastLetter;
+        m.TestWord += offer.letter;
+        m.LetterFound = true;
+        m.Challenge = list[offer.row];
+        m.TryLetter = std::string(offer.letter);
+        return true;
+    }
+    if (const Offer last = lastOffer(words, fragment, false, silent); last.row != NoRow) {
+        m.TestWord = std::string(fragment);
+        m.TestWord += last.letter;
     }
     m.N = static_cast<std::int32_t>(list.size());
     m.WordExists = false;
     return false;
+}
+
+// The rows are sought group by group of the byte that meets the fragment
+// (WordIndex::byteGroup): a group of one letter whose longer fragment is a
+// word is passed over whole, however many words offer it, and each other
+// group is read up to its first row that offers a letter that is no refused
+// one, or up to the best row found so far. The groups read to their end
+// without a row that offers anything are noted in silent.
+ComputerPlayer::Offer ComputerPlayer::firstAcceptedOffer(const Words &words, std::string_view fragment,
+                                                         bool before, GroupSet &silent)
+{
+    const WordList &list = *words.list;
+    RefusedLetters refused;
+    const auto isRefused = [&](std::string_view letter) {
+        if (refused.contains(letter))
+            return true;
+        std::string longer(before ? letter : fragment);
+        longer += before ? fragment : letter;
+        if (!isWord(words, longer))
+            return false;
+        refused.add(letter);
+        return true;
+    };
+
+    Offer first;
+    for (int group = 0; group < WordIndex::ByteGroups; ++group) {
+        const char only = WordIndex::groupLetter(group);
+        if (only != 0 && isRefused(std::string_view(&only, 1)))
+            continue;
+        WordIndex::Rows rows = words.index->rowsWithNeighbour(fragment, group, before);
+        bool offers = false;
+        std::size_t row = rows.next();
+        // NoRow is larger than every row: the reading ends with the rows.
+        for (; row < first.row; row = rows.next()) {
+            const std::string_view letter = offeredLetter(list[row], fragment, before);
+            if (!letter.empty() && WordIndex::byteGroup(before ? letter.back() : letter.front()) == group) {
+                offers = true;
+                if (!isRefused(letter)) {
+                    first = {row, letter};
+                    break;
+                }
+            }
+            m_yield();
+        }
+        silent[group] = row == NoRow && !offers;
+    }
+    return first;
+}
+
+// Group by group too, from the last row up: the rows without room on the
+// side searched (the fragment first at the start, or only at the end) are
+// in no group and never read, and neither are the silent groups.
+ComputerPlayer::Offer ComputerPlayer::lastOffer(const Words &words, std::string_view fragment, bool before,
+                                                const GroupSet &silent)
+{
+    const WordList &list = *words.list;
+    Offer last;
+    for (int group = 0; group < WordIndex::ByteGroups; ++group) {
+        if (silent[group])
+            continue;
+        WordIndex::RowsBackward rows = words.index->rowsWithNeighbourFromLast(fragment, group, before);
+        for (std::size_t row = rows.next(); row != NoRow && (last.row == NoRow || row > last.row);
+             row = rows.next()) {
+            const std::string_view letter = offeredLetter(list[row], fragment, before);
+            if (!letter.empty() && WordIndex::byteGroup(before ? letter.back() : letter.front()) == group) {
+                last = {row, letter};
+                break;
+            }
+            m_yield();
+        }
+    }
+    return last;
 }
 
 void ComputerPlayer::concede()

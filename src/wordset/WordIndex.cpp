@@ -32,13 +32,61 @@ public:
 
 // --- Rows ------------------------------------------------------------------------
 
+bool WordIndex::Rows::Cursor::next()
+{
+    if (at == end)
+        return false;
+    row += getVarint(at);
+    return true;
+}
+
+bool WordIndex::Rows::Cursor::seek(std::int64_t target)
+{
+    if (row >= target)
+        return true;
+    // The last skip below the row, if it lies ahead of where the list is.
+    const WordIndexBase::Skip *after
+        = std::partition_point(skip, skipsEnd, [&](const WordIndexBase::Skip &s) { return s.row < target; });
+    if (after != skip) {
+        const WordIndexBase::Skip &last = after[-1];
+        if (last.row > row) {
+            at = begin + last.offset;
+            row = last.row;
+        }
+        skip = after;
+    }
+    while (row < target) {
+        if (!next())
+            return false;
+    }
+    return true;
+}
+
+// The next row of the list, or of both lists: each jumps to the other's row
+// until they meet.
+std::int64_t WordIndex::Rows::nextListedRow()
+{
+    if (!m_list.next())
+        return -1;
+    while (m_both) {
+        if (!m_other.seek(m_list.row))
+            return -1;
+        if (m_other.row == m_list.row)
+            break;
+        if (!m_list.seek(m_other.row))
+            return -1;
+        if (m_list.row == m_other.row)
+            break;
+    }
+    return m_list.row;
+}
+
 std::size_t WordIndex::Rows::nextBaseRow()
 {
     const std::vector<std::uint32_t> &deleted = m_index->m_deleted;
     const std::vector<std::uint32_t> &inserted = m_index->m_inserted;
-    while (m_at < m_end) {
-        m_previous += getVarint(m_at);
-        const std::size_t row = m_previous;
+    for (std::int64_t listed = nextListedRow(); listed >= 0; listed = nextListedRow()) {
+        const auto row = static_cast<std::size_t>(listed);
         while (m_deletedAt < deleted.size() && deleted[m_deletedAt] < row)
             ++m_deletedAt;
         if (m_deletedAt < deleted.size() && deleted[m_deletedAt] == row)
@@ -63,6 +111,98 @@ std::size_t WordIndex::Rows::next()
     const std::vector<std::uint32_t> &inserted = m_index->m_inserted;
     if (m_insertedAt < inserted.size() && inserted[m_insertedAt] < m_pending)
         return inserted[m_insertedAt++];
+    m_fetched = false;
+    return m_pending;
+}
+
+bool WordIndex::RowsBackward::Cursor::previous()
+{
+    if (!started) {
+        if (begin == end)
+            return false;
+        started = true;
+        at = varintBefore(begin, end);
+        row = last;
+        return true;
+    }
+    if (at == begin)
+        return false;
+    const std::uint8_t *gap = at;
+    row -= getVarint(gap);
+    at = varintBefore(begin, at);
+    return true;
+}
+
+bool WordIndex::RowsBackward::Cursor::seek(std::int64_t target)
+{
+    if (started && row <= target)
+        return true;
+    // Read on from the last skip not above the row, or from the front: the
+    // last row not above it lies within the next SkipEvery rows.
+    const WordIndexBase::Skip *after
+        = std::partition_point(skipsBegin, skipsEnd, [&](const WordIndexBase::Skip &s) { return s.row <= target; });
+    const std::uint8_t *read = begin;
+    std::int64_t readRow = -1;
+    const std::uint8_t *found = nullptr;
+    if (after != skipsBegin) {
+        read = begin + after[-1].offset;
+        readRow = after[-1].row;
+        found = varintBefore(begin, read);
+    }
+    while (read < end) {
+        const std::uint8_t *entry = read;
+        const std::int64_t next = readRow + getVarint(read);
+        if (next > target)
+            break;
+        readRow = next;
+        found = entry;
+    }
+    if (!found)
+        return false;
+    started = true;
+    at = found;
+    row = readRow;
+    return true;
+}
+
+// The previous row of the list, or of both lists: each jumps back to the
+// other's row until they meet.
+std::int64_t WordIndex::RowsBackward::previousListedRow()
+{
+    if (!m_list.previous())
+        return -1;
+    while (m_both) {
+        if (!m_other.seek(m_list.row))
+            return -1;
+        if (m_other.row == m_list.row)
+            break;
+        if (!m_list.seek(m_other.row))
+            return -1;
+        if (m_list.row == m_other.row)
+            break;
+    }
+    return m_list.row;
+}
+
+std::size_t WordIndex::RowsBackward::nextBaseRow()
+{
+    for (std::int64_t listed = previousListedRow(); listed >= 0; listed = previousListedRow()) {
+        const auto row = static_cast<std::size_t>(listed);
+        if (!m_index->deleted(row))
+            return m_index->currentRow(row);
+    }
+    return NoRow;
+}
+
+std::size_t WordIndex::RowsBackward::next()
+{
+    if (!m_fetched) {
+        m_pending = nextBaseRow();
+        m_fetched = true;
+    }
+    const std::vector<std::uint32_t> &inserted = m_index->m_inserted;
+    if (m_insertedLeft > 0 && (m_pending == NoRow || inserted[m_insertedLeft - 1] > m_pending))
+        return inserted[--m_insertedLeft];
     m_fetched = false;
     return m_pending;
 }
@@ -220,17 +360,59 @@ bool WordIndex::deleted(std::size_t baseRow) const
     return std::binary_search(m_deleted.begin(), m_deleted.end(), baseRow);
 }
 
+WordIndex::Rows::Cursor WordIndex::cursorOf(std::uint32_t key) const
+{
+    const WordIndexBase::List list = m_base->list(key);
+    Rows::Cursor cursor;
+    cursor.begin = list.begin;
+    cursor.at = list.begin;
+    cursor.end = list.end;
+    cursor.skip = list.skipsBegin;
+    cursor.skipsEnd = list.skipsEnd;
+    return cursor;
+}
+
+WordIndex::RowsBackward::Cursor WordIndex::backwardCursorOf(std::uint32_t key) const
+{
+    const WordIndexBase::List list = m_base->list(key);
+    RowsBackward::Cursor cursor;
+    cursor.begin = list.begin;
+    cursor.end = list.end;
+    cursor.skipsBegin = list.skipsBegin;
+    cursor.skipsEnd = list.skipsEnd;
+    cursor.last = list.last;
+    return cursor;
+}
+
 WordIndex::Rows WordIndex::rowsOfKey(std::uint32_t key) const
 {
     Rows rows;
-    std::tie(rows.m_at, rows.m_end) = m_base->list(key);
+    rows.m_list = cursorOf(key);
     rows.m_index = this;
     return rows;
 }
 
+std::uint32_t WordIndex::rarestTrigram(std::string_view fragment) const
+{
+    const unsigned char *b = bytesOf(fragment);
+    std::uint32_t rarest = trigramKey(b[0], b[1], b[2]);
+    std::size_t rarestBytes = static_cast<std::size_t>(-1);
+    for (std::size_t i = 0; i + 2 < fragment.size(); ++i) {
+        const std::uint32_t key = trigramKey(b[i], b[i + 1], b[i + 2]);
+        const std::size_t bytes = m_base->list(key).bytes();
+        if (bytes < rarestBytes) {
+            rarest = key;
+            rarestBytes = bytes;
+        }
+    }
+    return rarest;
+}
+
 std::size_t WordIndex::firstBaseRowOfKey(std::uint32_t key) const
 {
-    auto [at, end] = m_base->list(key);
+    const WordIndexBase::List list = m_base->list(key);
+    const std::uint8_t *at = list.begin;
+    const std::uint8_t *const end = list.end;
     std::uint32_t row = static_cast<std::uint32_t>(-1);
     while (at < end) {
         row += getVarint(at);
@@ -258,8 +440,8 @@ std::size_t WordIndex::firstEqualIgnoringCase(const WordList &words, std::string
     const std::uint64_t hash = foldedHash(word);
     const std::uint64_t tag = tagOf(hash);
     std::uint64_t found = 0;
-    for (std::size_t i = hash & base.slotMask;; i = (i + 1) & base.slotMask) {
-        const std::uint64_t slot = base.slots[i];
+    for (std::size_t i = firstSlot(hash, base.slotCount);; i = nextSlot(i, base.slotCount)) {
+        const std::uint64_t slot = base.hashSlots[i];
         if (slot == 0)
             break;
         if (tagOf(slot) != tag)
@@ -298,7 +480,9 @@ std::size_t WordIndex::firstEqualIgnoringCase(const WordList &words, std::string
                 }
             } else {
                 const unsigned char *b = bytesOf(word);
-                auto [at, end] = base.list(prefixKey(b[0], b[1]));
+                const WordIndexBase::List list = base.list(prefixKey(b[0], b[1]));
+                const std::uint8_t *at = list.begin;
+                const std::uint8_t *const end = list.end;
                 std::uint32_t later = static_cast<std::uint32_t>(-1);
                 while (at < end) {
                     later += getVarint(at);
@@ -320,19 +504,61 @@ WordIndex::Rows WordIndex::rowsContaining(std::string_view fragment) const
     const unsigned char *b = bytesOf(fragment);
     if (fragment.size() == 2)
         return rowsOfKey(bigramKey(b[0], b[1]));
-    // The shortest list of the fragment's three-byte pieces.
-    std::uint32_t best = trigramKey(b[0], b[1], b[2]);
-    std::size_t bestSize = static_cast<std::size_t>(-1);
-    for (std::size_t i = 0; i + 2 < fragment.size(); ++i) {
-        const std::uint32_t key = trigramKey(b[i], b[i + 1], b[i + 2]);
-        const auto [at, end] = m_base->list(key);
-        const auto size = static_cast<std::size_t>(end - at);
-        if (size < bestSize) {
-            best = key;
-            bestSize = size;
-        }
+    return rowsOfKey(rarestTrigram(fragment));
+}
+
+int WordIndex::byteGroup(char byte)
+{
+    return Codes[static_cast<unsigned char>(byte)] - 1;
+}
+
+char WordIndex::groupLetter(int group)
+{
+    const int code = group + 1;
+    if (code >= Codes['a'] && code <= Codes['z'])
+        return static_cast<char>('a' + (code - Codes['a']));
+    if (code == Codes['\''])
+        return '\'';
+    if (code == Codes['-'])
+        return '-';
+    return 0;
+}
+
+std::pair<std::uint32_t, std::uint32_t> WordIndex::neighbourKeys(std::string_view fragment, int group,
+                                                                 bool before) const
+{
+    const auto code = static_cast<std::uint32_t>(group + 1);
+    const unsigned char *b = bytesOf(fragment);
+    const std::size_t n = fragment.size();
+    const std::uint32_t edge = before ? codesKey(code, Codes[b[0]], Codes[b[1]])
+                                      : codesKey(Codes[b[n - 2]], Codes[b[n - 1]], code);
+    return {edge, n > 2 ? rarestTrigram(fragment) : 0};
+}
+
+WordIndex::Rows WordIndex::rowsWithNeighbour(std::string_view fragment, int group, bool before) const
+{
+    const auto [edge, rarest] = neighbourKeys(fragment, group, before);
+    Rows rows = rowsOfKey(edge);
+    if (rarest != 0) {
+        rows.m_other = cursorOf(rarest);
+        rows.m_both = true;
     }
-    return rowsOfKey(best);
+    return rows;
+}
+
+WordIndex::RowsBackward WordIndex::rowsWithNeighbourFromLast(std::string_view fragment, int group,
+                                                             bool before) const
+{
+    const auto [edge, rarest] = neighbourKeys(fragment, group, before);
+    RowsBackward rows;
+    rows.m_list = backwardCursorOf(edge);
+    if (rarest != 0) {
+        rows.m_other = backwardCursorOf(rarest);
+        rows.m_both = true;
+    }
+    rows.m_index = this;
+    rows.m_insertedLeft = m_inserted.size();
+    return rows;
 }
 
 WordIndex::Rows WordIndex::rowsBeginningWith(std::string_view prefix) const
@@ -391,7 +617,9 @@ std::size_t WordIndex::memoryBytes() const
     const WordIndexBase &base = *m_base;
     std::size_t bytes = sizeof(WordIndex) + sizeof(WordIndexBase);
     bytes += base.keys.capacity() * sizeof(std::uint32_t) + base.starts.capacity() * sizeof(std::size_t);
-    bytes += base.postingBytes + (base.slotMask + 1) * sizeof(std::uint64_t);
+    bytes += base.lasts.capacity() * sizeof(std::uint32_t);
+    bytes += base.skipCount * sizeof(WordIndexBase::Skip) + base.skipStarts.capacity() * sizeof(std::uint32_t);
+    bytes += base.postingBytes + base.slotCount * sizeof(std::uint64_t);
     bytes += base.shortRows.capacity() * sizeof(std::uint32_t);
     bytes += (m_deleted.capacity() + m_inserted.capacity()) * sizeof(std::uint32_t);
     for (const std::string &word : m_deletedWords)

@@ -12,26 +12,28 @@ using namespace WordIndexFormat;
 WordIndexBuild::WordIndexBuild(std::size_t rows)
     : m_base(std::make_unique<WordIndexBase>())
     , m_keys(KeyCount)
+    , m_listStarts(KeyCount)
 {
     m_base->rows = rows;
-    std::size_t capacity = 16;
-    while (capacity < rows + rows / 2 + 1)
-        capacity *= 2;
-    m_base->slots.reset(new std::uint64_t[capacity]);
-    m_base->slotMask = capacity - 1;
+    // Three slots for every two rows: a search that finds nothing
+    // then reads five slots on average, most of them in one cache line.
+    m_base->slotCount = rows + rows / 2 + 1;
+    m_base->hashSlots.reset(new std::uint64_t[m_base->slotCount]);
     // Room for every key now: an allocation in a later step could
     // keep it waiting on the allocator.
     m_base->keys.reserve(KeyCount);
     m_base->starts.reserve(KeyCount + 1);
+    m_base->lasts.reserve(KeyCount);
+    m_base->skipStarts.reserve(KeyCount + 1);
 }
 
 bool WordIndexBuild::step(const WordList &words)
 {
     switch (m_phase) {
     case Phase::Clearing: {
-        const std::size_t size = m_base->slotMask + 1;
+        const std::size_t size = m_base->slotCount;
         const std::size_t end = std::min(m_at + PieceBytes / sizeof(std::uint64_t), size);
-        std::fill(m_base->slots.get() + m_at, m_base->slots.get() + end, 0);
+        std::fill(m_base->hashSlots.get() + m_at, m_base->hashSlots.get() + end, 0);
         m_at = end;
         if (m_at == size)
             next(Phase::Counting);
@@ -50,8 +52,11 @@ bool WordIndexBuild::step(const WordList &words)
             m_at = end;
         } else {
             m_base->starts.push_back(m_total);
+            m_base->skipStarts.push_back(static_cast<std::uint32_t>(m_totalSkips));
             m_base->postings.reset(new std::uint8_t[m_total]);
             m_base->postingBytes = m_total;
+            m_base->skips.reset(new WordIndexBase::Skip[m_totalSkips]);
+            m_base->skipCount = m_totalSkips;
             next(Phase::Touching);
         }
         return false;
@@ -63,6 +68,8 @@ bool WordIndexBuild::step(const WordList &words)
         if (m_at == m_total) {
             m_base->keys.shrink_to_fit();
             m_base->starts.shrink_to_fit();
+            m_base->lasts.shrink_to_fit();
+            m_base->skipStarts.shrink_to_fit();
             next(Phase::Writing);
         }
         return false;
@@ -73,6 +80,7 @@ bool WordIndexBuild::step(const WordList &words)
             return false;
         }
         m_keys = {};
+        m_listStarts = {};
         m_phase = Phase::Done;
         return true;
     case Phase::Done:
@@ -106,6 +114,7 @@ void WordIndexBuild::count(const WordList &words, std::size_t row)
             return;
         state.bytes += varintSize(mark - state.last);
         state.last = mark;
+        ++state.entries;
     });
 
     if (row == 0) {
@@ -116,7 +125,7 @@ void WordIndexBuild::count(const WordList &words, std::size_t row)
     if (row + Ahead < m_base->rows) {
         const std::uint64_t later = foldedHash(m_aheadReader(words, row + Ahead));
         m_hashes[row % Ahead] = later;
-        __builtin_prefetch(m_base->slots.get() + (later & m_base->slotMask), 1);
+        __builtin_prefetch(m_base->hashSlots.get() + firstSlot(later, m_base->slotCount), 1);
     }
     addToHashTable(words, row, word, hash);
 }
@@ -125,8 +134,9 @@ void WordIndexBuild::addToHashTable(const WordList &words, std::size_t row, std:
                                     std::uint64_t hash)
 {
     const std::uint64_t tag = tagOf(hash);
-    std::uint64_t *slots = m_base->slots.get();
-    for (std::size_t i = hash & m_base->slotMask;; i = (i + 1) & m_base->slotMask) {
+    std::uint64_t *slots = m_base->hashSlots.get();
+    const std::size_t count = m_base->slotCount;
+    for (std::size_t i = firstSlot(hash, count);; i = nextSlot(i, count)) {
         const std::uint64_t slot = slots[i];
         if (slot == 0) {
             slots[i] = tag | (row + 1);
@@ -147,10 +157,16 @@ void WordIndexBuild::layOut(std::uint32_t from, std::uint32_t to)
             continue;
         m_base->keys.push_back(key);
         m_base->starts.push_back(m_total);
+        m_base->lasts.push_back(state.last - 1);
+        m_base->skipStarts.push_back(static_cast<std::uint32_t>(m_totalSkips));
+        m_listStarts[key] = m_total;
         const std::size_t size = state.bytes;
         state.bytes = m_total;
         state.last = 0;
         m_total += size;
+        const std::size_t skips = state.entries / WordIndexBase::SkipEvery;
+        state.entries = static_cast<std::uint32_t>(m_totalSkips * WordIndexBase::SkipEvery);
+        m_totalSkips += skips;
     }
 }
 
@@ -166,5 +182,9 @@ void WordIndexBuild::write(const WordList &words, std::size_t row)
         putVarint(at, mark - state.last);
         state.bytes = static_cast<std::size_t>(at - postings);
         state.last = mark;
+        if (++state.entries % WordIndexBase::SkipEvery == 0) {
+            m_base->skips[state.entries / WordIndexBase::SkipEvery - 1]
+                = {mark - 1, static_cast<std::uint32_t>(state.bytes - m_listStarts[key])};
+        }
     });
 }

@@ -36,11 +36,15 @@ private:
     // it goes to is on its way into the cache.
     static constexpr std::size_t Ahead = 8;
 
-    // Per key: the last row counted or written, + 1 (0 for none); the bytes
-    // of its list, then while writing where its next entry goes.
+    // Per key: the last row counted or written, + 1 (0 for none); its
+    // entries, then while writing those written after the first of its
+    // skips times SkipEvery (so that a skip falls due at every multiple of
+    // SkipEvery, and its place is the multiple's); the bytes of its list,
+    // then while writing where its next entry goes.
     struct Key
     {
         std::uint32_t last = 0;
+        std::uint32_t entries = 0;
         std::size_t bytes = 0;
     };
 
@@ -54,8 +58,11 @@ private:
     // The row, key or byte the phase has come to.
     std::size_t m_at = 0;
     std::size_t m_total = 0;
+    std::size_t m_totalSkips = 0;
     std::unique_ptr<WordIndexBase> m_base;
     std::vector<Key> m_keys;
+    // Where each key's list begins, for the offsets of its skips.
+    std::vector<std::size_t> m_listStarts;
     std::array<std::uint64_t, Ahead> m_hashes {};
     // The row being counted or written, and the row hashed ahead of it.
     WordListReader m_reader;

@@ -52,9 +52,14 @@ inline std::uint32_t prefixKey(unsigned char a, unsigned char b)
     return PrefixStart + (std::uint32_t(fold(a)) << 8 | fold(b));
 }
 
+inline std::uint32_t codesKey(std::uint32_t a, std::uint32_t b, std::uint32_t c)
+{
+    return TrigramStart + (a << 10 | b << 5 | c);
+}
+
 inline std::uint32_t trigramKey(unsigned char a, unsigned char b, unsigned char c)
 {
-    return TrigramStart + (std::uint32_t(Codes[a]) << 10 | std::uint32_t(Codes[b]) << 5 | Codes[c]);
+    return codesKey(Codes[a], Codes[b], Codes[c]);
 }
 
 inline const unsigned char *bytesOf(std::string_view text)
@@ -119,6 +124,16 @@ inline std::uint32_t getVarint(const std::uint8_t *&at)
     return value;
 }
 
+// Where the varint that ends right before end begins: every byte of a
+// varint but its last has the high bit set.
+inline const std::uint8_t *varintBefore(const std::uint8_t *begin, const std::uint8_t *end)
+{
+    const std::uint8_t *at = end - 1;
+    while (at > begin && (at[-1] & 0x80))
+        --at;
+    return at;
+}
+
 // A hash table slot: the high bits of a word's hash, whether later rows
 // hold the same word, and its first row + 1; zero when empty.
 inline constexpr std::uint64_t RowBits = 0xFFFFFFFFu;
@@ -127,6 +142,19 @@ inline constexpr std::uint64_t LaterRows = std::uint64_t(1) << 32;
 inline std::uint64_t tagOf(std::uint64_t hash)
 {
     return hash >> 33 << 33;
+}
+
+// The slot where a hash's search begins, among count slots (fewer than
+// 2^32): from the low half of the hash, the tag being the high half. Any
+// count will do, so the table is no larger than its load calls for.
+inline std::size_t firstSlot(std::uint64_t hash, std::size_t count)
+{
+    return static_cast<std::size_t>((hash & 0xFFFFFFFFu) * count >> 32);
+}
+
+inline std::size_t nextSlot(std::size_t slot, std::size_t count)
+{
+    return slot + 1 == count ? 0 : slot + 1;
 }
 
 }
