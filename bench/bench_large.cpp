@@ -228,11 +228,13 @@ void prepareTwoMillion(benchmark::State &state)
         const Clock::time_point edit = Clock::now();
         model.append("wraithlexing");
         model.sort(0);
-        const double copies = millisecondsSince(edit);
+        const double firstEdit = millisecondsSince(edit);
         const Clock::time_point start = Clock::now();
         benchmark::DoNotOptimize(WordIndex::of(*model.words(), {}));
         add = millisecondsSince(start);
-        std::fprintf(stderr, "  (the word list's own two copies for that word took %.0f ms)\n", copies);
+        // A set of unknown order, as one read from a file: the first sort
+        // after an edit reads it once to learn its order.
+        std::fprintf(stderr, "  (the word list's own part of that first Add Word took %.0f ms)\n", firstEdit);
     }
     state.counters["wordset-prepare-2m-load-ms"] = load;
     state.counters["wordset-prepare-2m-add-ms"] = add;

@@ -6,6 +6,21 @@
 
 namespace {
 
+// The bytes at data as a big-endian number: the first byte is the highest.
+template <typename Number>
+Number bigEndian(const char *data)
+{
+    Number value;
+    std::memcpy(&value, data, sizeof value);
+    if constexpr (std::endian::native == std::endian::little) {
+        if constexpr (sizeof value == 8)
+            value = __builtin_bswap64(value);
+        else
+            value = __builtin_bswap32(value);
+    }
+    return value;
+}
+
 unsigned char fold(char c)
 {
     const auto u = static_cast<unsigned char>(c);
@@ -37,13 +52,16 @@ std::uint64_t WordOrder::prefixKey(std::string_view word)
 {
     // Sorts and order checks call this for every word, so it works on all
     // eight bytes at once.
+    const std::size_t n = word.size();
     std::uint64_t key = 0;
-    if (word.size() >= 8) {
-        std::memcpy(&key, word.data(), 8);
-        if constexpr (std::endian::native == std::endian::little)
-            key = __builtin_bswap64(key);
+    if (n >= 8) {
+        key = bigEndian<std::uint64_t>(word.data());
+    } else if (n >= 4) {
+        // Two loads of four bytes that overlap in the middle.
+        key = std::uint64_t(bigEndian<std::uint32_t>(word.data())) << 32
+            | std::uint64_t(bigEndian<std::uint32_t>(word.data() + n - 4)) << (8 * (8 - n));
     } else {
-        for (std::size_t i = 0; i < word.size(); ++i)
+        for (std::size_t i = 0; i < n; ++i)
             key |= std::uint64_t(static_cast<unsigned char>(word[i])) << (56 - 8 * i);
     }
     // A byte is a capital when its low seven bits lie from 'A' to 'Z' and
