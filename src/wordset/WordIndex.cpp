@@ -44,14 +44,21 @@ bool WordIndex::Rows::Cursor::seek(std::int64_t target)
 {
     if (row >= target)
         return true;
-    // The last skip below the row, if it lies ahead of where the list is.
-    const WordIndexBase::Skip *after
-        = std::partition_point(skip, skipsEnd, [&](const WordIndexBase::Skip &s) { return s.row < target; });
-    if (after != skip) {
-        const WordIndexBase::Skip &last = after[-1];
-        if (last.row > row) {
-            at = begin + last.offset;
-            row = last.row;
+    // The last skip below the row: near ones first, by steps that double
+    // (a seek is mostly a short one), then a bisection.
+    if (skip != skipsEnd && skip->row < target) {
+        const WordIndexBase::Skip *below = skip;
+        std::size_t step = 1;
+        while (step < static_cast<std::size_t>(skipsEnd - below) && below[step].row < target) {
+            below += step;
+            step *= 2;
+        }
+        const WordIndexBase::Skip *bound = step < static_cast<std::size_t>(skipsEnd - below) ? below + step : skipsEnd;
+        const WordIndexBase::Skip *after
+            = std::partition_point(below, bound, [&](const WordIndexBase::Skip &s) { return s.row < target; });
+        if (after[-1].row > row) {
+            at = begin + after[-1].offset;
+            row = after[-1].row;
         }
         skip = after;
     }
