@@ -46,6 +46,7 @@ private slots:
     void fullSortMatchesStableSort();
     void editsLeaveEarlierSnapshotsAlone();
     void indexFollowsEditsWithoutABuild();
+    void neighbourRowsHoldEveryFittingRow();
     void formatsCounts_data();
     void formatsCounts();
     void defaultSetIsTheBuiltInList();
@@ -250,6 +251,56 @@ void TestWordList::indexFollowsEditsWithoutABuild()
     for (int i = 0; i < 1100; ++i)
         model.append("more" + std::to_string(i));
     QVERIFY(made(model.words()) > 0);
+}
+
+void TestWordList::neighbourRowsHoldEveryFittingRow()
+{
+    // For every group of bytes next to a fragment, the index offers every
+    // row whose first occurrence of the fragment has such a neighbour, in
+    // order from the front and in reverse from the back: on the default set,
+    // whose long lists are read by their skips, and on a set edited since
+    // its index was made.
+    WordSetModel model(defaultWordList());
+    WordIndex::of(*model.words(), {});
+    for (const char *word : {"zzating", "Ating", "ratings", "caf\xC3\xA9ing"}) {
+        model.append(word);
+        model.sort(0);
+    }
+    model.removeWordAt(5);
+    for (const WordListPtr &words : {defaultWordList(), model.words()}) {
+        const std::shared_ptr<const WordIndex> index = WordIndex::of(*words, {});
+        for (const std::string_view fragment : {"at", "ing", "tion", "zz", "qu", "\xC3\xA9i"}) {
+            for (const bool before : {true, false}) {
+                for (int group = 0; group < WordIndex::ByteGroups; ++group) {
+                    std::vector<std::size_t> forward;
+                    WordIndex::Rows rows = index->rowsWithNeighbour(fragment, group, before);
+                    for (std::size_t row = rows.next(); row != WordIndex::NoRow; row = rows.next())
+                        forward.push_back(row);
+                    std::vector<std::size_t> backward;
+                    WordIndex::RowsBackward back = index->rowsWithNeighbourFromLast(fragment, group, before);
+                    for (std::size_t row = back.next(); row != WordIndex::NoRow; row = back.next())
+                        backward.push_back(row);
+                    const QByteArray where = QByteArray(fragment.data(), fragment.size()) + (before ? " before" : " after")
+                        + ", group " + QByteArray::number(group);
+                    QVERIFY2(std::adjacent_find(forward.begin(), forward.end(), std::greater_equal<>()) == forward.end(),
+                             where.constData());
+                    std::reverse(backward.begin(), backward.end());
+                    QVERIFY2(backward == forward, where.constData());
+                    for (std::size_t row = 0; row < words->size(); ++row) {
+                        const std::string_view word = (*words)[row];
+                        const std::size_t at = word.find(fragment);
+                        if (at == std::string_view::npos)
+                            continue;
+                        const std::size_t next = before ? at - 1 : at + fragment.size();
+                        if ((before && at == 0) || next >= word.size() || WordIndex::byteGroup(word[next]) != group)
+                            continue;
+                        QVERIFY2(std::binary_search(forward.begin(), forward.end(), row),
+                                 (where + ": " + QByteArray(word.data(), word.size())).constData());
+                    }
+                }
+            }
+        }
+    }
 }
 
 void TestWordList::formatsCounts_data()
