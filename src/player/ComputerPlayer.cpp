@@ -2,6 +2,7 @@
 
 #include "game/Module1.h"
 #include "player/GameView.h"
+#include "player/RefusedLetters.h"
 #include "player/ScanYield.h"
 #include "player/WholeLetter.h"
 #include "wordset/WordIndex.h"
@@ -45,30 +46,6 @@ std::string_view offeredLetter(std::string_view word, std::string_view fragment,
     return end < word.size() ? WholeLetter::startingAt(word, end) : std::string_view();
 }
 
-// The letters refused on one side of the fragment during one move: a refusal
-// depends on nothing but the letter, so each is looked up once.
-class RefusedLetters
-{
-public:
-    bool contains(std::string_view letter) const
-    {
-        if (letter.size() == 1)
-            return m_bytes[static_cast<unsigned char>(letter[0])];
-        return std::find(m_longer.begin(), m_longer.end(), letter) != m_longer.end();
-    }
-
-    void add(std::string_view letter)
-    {
-        if (letter.size() == 1)
-            m_bytes[static_cast<unsigned char>(letter[0])] = true;
-        else
-            m_longer.emplace_back(letter);
-    }
-
-private:
-    std::bitset<256> m_bytes;
-    std::vector<std::string> m_longer;
-};
 
 }
 
@@ -251,19 +228,19 @@ void ComputerPlayer::CheckValidity1()
 bool ComputerPlayer::searchBefore(const Words &words, std::string_view fragment)
 {
     const WordList &list = *words.list;
-    GroupSet silent;
-    if (const Offer offer = firstAcceptedOffer(words, fragment, true, silent); offer.row != NoRow) {
-        m.N = static_cast<std::int32_t>(offer.row);
-        m.Challenge = list[offer.row];
-        m.TestWord = std::string(offer.letter);
+    const Found found = findOffers(words, fragment, true);
+    if (found.accepted.row != NoRow) {
+        m.N = static_cast<std::int32_t>(found.accepted.row);
+        m.Challenge = list[found.accepted.row];
+        m.TestWord = std::string(found.accepted.letter);
         m.TestWord += fragment;
         m.LetterFound = true;
-        m.TryLetter = std::string(offer.letter);
+        m.TryLetter = std::string(found.accepted.letter);
         return true;
     }
-    if (const Offer last = lastOffer(words, fragment, true, silent); last.row != NoRow) {
-        m.Challenge = list[last.row];
-        m.TestWord = std::string(last.letter);
+    if (found.last.row != NoRow) {
+        m.Challenge = list[found.last.row];
+        m.TestWord = std::string(found.last.letter);
         m.TestWord += fragment;
     }
     m.N = static_cast<std::int32_t>(list.size());
@@ -276,23 +253,71 @@ bool ComputerPlayer::searchBefore(const Words &words, std::string_view fragment)
 bool ComputerPlayer::searchAfter(const Words &words, std::string_view fragment)
 {
     const WordList &list = *words.list;
-    GroupSet silent;
-    if (const Offer offer = firstAcceptedOffer(words, fragment, false, silent); offer.row != NoRow) {
-        m.N = static_cast<std::int32_t>(offer.row);
+    const Found found = findOffers(words, fragment, false);
+    if (found.accepted.row != NoRow) {
+        m.N = static_cast<std::int32_t>(found.accepted.row);
         m.TestWord = std::string(fragment);
-        m.TestWord += offer.letter;
+        m.TestWord += found.accepted.letter;
         m.LetterFound = true;
-        m.Challenge = list[offer.row];
-        m.TryLetter = std::string(offer.letter);
+        m.Challenge = list[found.accepted.row];
+        m.TryLetter = std::string(found.accepted.letter);
         return true;
     }
-    if (const Offer last = lastOffer(words, fragment, false, silent); last.row != NoRow) {
+    if (found.last.row != NoRow) {
         m.TestWord = std::string(fragment);
-        m.TestWord += last.letter;
+        m.TestWord += found.last.letter;
     }
     m.N = static_cast<std::int32_t>(list.size());
     m.WordExists = false;
     return false;
+}
+
+bool ComputerPlayer::refused(const Words &words, RefusedLetters &refusals, std::string_view fragment,
+                             std::string_view letter, bool before) const
+{
+    if (refusals.contains(letter))
+        return true;
+    std::string longer(before ? letter : fragment);
+    longer += before ? fragment : letter;
+    if (!isWord(words, longer))
+        return false;
+    refusals.add(letter);
+    return true;
+}
+
+ComputerPlayer::Found ComputerPlayer::findOffers(const Words &words, std::string_view fragment, bool before)
+{
+    // A few hundred rows are read one by one sooner than thirty-one groups
+    // are looked up.
+    constexpr std::size_t FewRows = 512;
+    if (words.index->sizeOfRowsContaining(fragment) <= FewRows)
+        return findOffersRowByRow(words, fragment, before);
+    Found found;
+    GroupSet silent;
+    found.accepted = firstAcceptedOffer(words, fragment, before, silent);
+    if (found.accepted.row == NoRow)
+        found.last = lastOffer(words, fragment, before, silent);
+    return found;
+}
+
+ComputerPlayer::Found ComputerPlayer::findOffersRowByRow(const Words &words, std::string_view fragment, bool before)
+{
+    const WordList &list = *words.list;
+    RefusedLetters refusals;
+    Found found;
+    WordIndex::Rows rows = words.index->rowsContaining(fragment);
+    for (std::size_t row = rows.next(); row != NoRow; row = rows.next()) {
+        if (const std::string_view letter = offeredLetter(list[row], fragment, before); !letter.empty()) {
+            found.last = {row, letter};
+            if (!refused(words, refusals, fragment, letter, before)) {
+                found.accepted = found.last;
+                found.last = {};
+                return found;
+            }
+        }
+        m_yield();
+    }
+    return found;
 }
 
 // The rows are sought group by group of the byte that meets the fragment
@@ -305,22 +330,11 @@ ComputerPlayer::Offer ComputerPlayer::firstAcceptedOffer(const Words &words, std
                                                          bool before, GroupSet &silent)
 {
     const WordList &list = *words.list;
-    RefusedLetters refused;
-    const auto isRefused = [&](std::string_view letter) {
-        if (refused.contains(letter))
-            return true;
-        std::string longer(before ? letter : fragment);
-        longer += before ? fragment : letter;
-        if (!isWord(words, longer))
-            return false;
-        refused.add(letter);
-        return true;
-    };
-
+    RefusedLetters refusals;
     Offer first;
     for (int group = 0; group < WordIndex::ByteGroups; ++group) {
         const char only = WordIndex::groupLetter(group);
-        if (only != 0 && isRefused(std::string_view(&only, 1)))
+        if (only != 0 && refused(words, refusals, fragment, std::string_view(&only, 1), before))
             continue;
         WordIndex::Rows rows = words.index->rowsWithNeighbour(fragment, group, before);
         bool offers = false;
@@ -330,7 +344,7 @@ ComputerPlayer::Offer ComputerPlayer::firstAcceptedOffer(const Words &words, std
             const std::string_view letter = offeredLetter(list[row], fragment, before);
             if (!letter.empty() && WordIndex::byteGroup(before ? letter.back() : letter.front()) == group) {
                 offers = true;
-                if (!isRefused(letter)) {
+                if (!refused(words, refusals, fragment, letter, before)) {
                     first = {row, letter};
                     break;
                 }

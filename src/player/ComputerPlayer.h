@@ -8,6 +8,7 @@
 #include <string_view>
 
 class GameView;
+class RefusedLetters;
 class ScanYield;
 class WordSetHost;
 struct Module1;
@@ -72,6 +73,20 @@ private:
         std::size_t row = static_cast<std::size_t>(-1);
         std::string_view letter;
     };
+    // What a search finds: the first row that offers a letter the fragment
+    // makes no word with, or, when there is none, the last row that offers
+    // a letter.
+    struct Found
+    {
+        Offer accepted;
+        Offer last;
+    };
+    Found findOffers(const Words &words, std::string_view fragment, bool before);
+    Found findOffersRowByRow(const Words &words, std::string_view fragment, bool before);
+    // Whether the longer fragment that letter makes is a word, each letter
+    // looked up once.
+    bool refused(const Words &words, RefusedLetters &refusals, std::string_view fragment, std::string_view letter,
+                 bool before) const;
     // Groups of the bytes next to a fragment (WordIndex::byteGroup).
     using GroupSet = std::bitset<WordIndex::ByteGroups>;
     // The first row that offers a letter the fragment makes no word with;

@@ -514,6 +514,13 @@ WordIndex::Rows WordIndex::rowsContaining(std::string_view fragment) const
     return rowsOfKey(rarestTrigram(fragment));
 }
 
+std::size_t WordIndex::sizeOfRowsContaining(std::string_view fragment) const
+{
+    const unsigned char *b = bytesOf(fragment);
+    const std::uint32_t key = fragment.size() == 2 ? bigramKey(b[0], b[1]) : rarestTrigram(fragment);
+    return m_base->list(key).bytes() + m_inserted.size();
+}
+
 int WordIndex::byteGroup(char byte)
 {
     return Codes[static_cast<unsigned char>(byte)] - 1;

@@ -127,6 +127,9 @@ public:
     std::size_t firstEqualIgnoringCase(const WordList &words, std::string_view word) const;
     // Rows that may contain fragment (2 bytes or more), exact as to case.
     Rows rowsContaining(std::string_view fragment) const;
+    // As many rows as rowsContaining offers, or more (its list's bytes and
+    // the rows inserted since the base): what reading them would cost.
+    std::size_t sizeOfRowsContaining(std::string_view fragment) const;
     // Rows that may begin with prefix (2 bytes or more), ignoring case.
     Rows rowsBeginningWith(std::string_view prefix) const;
 
