@@ -6,6 +6,7 @@
 #include "player/ScanYield.h"
 #include "player/WholeLetter.h"
 #include "wordset/WordIndex.h"
+#include "wordset/WordListReader.h"
 #include "wordset/WordOrder.h"
 #include "wordset/WordSetHost.h"
 
@@ -287,11 +288,12 @@ bool ComputerPlayer::refused(const Words &words, RefusedLetters &refusals, std::
 
 ComputerPlayer::Found ComputerPlayer::findOffers(const Words &words, std::string_view fragment, bool before)
 {
-    // A few hundred rows are read one by one sooner than thirty-one groups
+    // A few thousand rows are read one by one sooner than thirty-one groups
     // are looked up.
-    constexpr std::size_t FewRows = 512;
-    if (words.index->sizeOfRowsContaining(fragment) <= FewRows)
-        return findOffersRowByRow(words, fragment, before);
+    constexpr std::size_t FewRows = 2048;
+    WordIndex::Rows rows = words.index->rowsContaining(fragment);
+    if (rows.size() <= FewRows)
+        return findOffersRowByRow(words, rows, fragment, before);
     Found found;
     GroupSet silent;
     found.accepted = firstAcceptedOffer(words, fragment, before, silent);
@@ -300,16 +302,18 @@ ComputerPlayer::Found ComputerPlayer::findOffers(const Words &words, std::string
     return found;
 }
 
-ComputerPlayer::Found ComputerPlayer::findOffersRowByRow(const Words &words, std::string_view fragment, bool before)
+ComputerPlayer::Found ComputerPlayer::findOffersRowByRow(const Words &words, WordIndex::Rows &rows,
+                                                         std::string_view fragment, bool before)
 {
     const WordList &list = *words.list;
     RefusedLetters refusals;
     Found found;
-    WordIndex::Rows rows = words.index->rowsContaining(fragment);
+    WordListReader read;
     for (std::size_t row = rows.next(); row != NoRow; row = rows.next()) {
-        if (const std::string_view letter = offeredLetter(list[row], fragment, before); !letter.empty()) {
+        if (const std::string_view letter = offeredLetter(read(list, row), fragment, before); !letter.empty()) {
             found.last = {row, letter};
-            if (!refused(words, refusals, fragment, letter, before)) {
+            // Most rows offer a letter refused already: known at once.
+            if (!refusals.contains(letter) && !refused(words, refusals, fragment, letter, before)) {
                 found.accepted = found.last;
                 found.last = {};
                 return found;

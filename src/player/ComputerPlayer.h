@@ -82,7 +82,8 @@ private:
         Offer last;
     };
     Found findOffers(const Words &words, std::string_view fragment, bool before);
-    Found findOffersRowByRow(const Words &words, std::string_view fragment, bool before);
+    // Reading rows, those of the fragment.
+    Found findOffersRowByRow(const Words &words, WordIndex::Rows &rows, std::string_view fragment, bool before);
     // Whether the longer fragment that letter makes is a word, each letter
     // looked up once.
     bool refused(const Words &words, RefusedLetters &refusals, std::string_view fragment, std::string_view letter,

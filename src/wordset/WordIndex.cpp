@@ -32,14 +32,6 @@ public:
 
 // --- Rows ------------------------------------------------------------------------
 
-bool WordIndex::Rows::Cursor::next()
-{
-    if (at == end)
-        return false;
-    row += getVarint(at);
-    return true;
-}
-
 bool WordIndex::Rows::Cursor::seek(std::int64_t target)
 {
     if (row >= target)
@@ -189,6 +181,11 @@ std::int64_t WordIndex::RowsBackward::previousListedRow()
             break;
     }
     return m_list.row;
+}
+
+std::size_t WordIndex::Rows::size() const
+{
+    return static_cast<std::size_t>(m_list.end - m_list.begin) + m_index->m_inserted.size();
 }
 
 std::size_t WordIndex::RowsBackward::nextBaseRow()
@@ -512,13 +509,6 @@ WordIndex::Rows WordIndex::rowsContaining(std::string_view fragment) const
     if (fragment.size() == 2)
         return rowsOfKey(bigramKey(b[0], b[1]));
     return rowsOfKey(rarestTrigram(fragment));
-}
-
-std::size_t WordIndex::sizeOfRowsContaining(std::string_view fragment) const
-{
-    const unsigned char *b = bytesOf(fragment);
-    const std::uint32_t key = fragment.size() == 2 ? bigramKey(b[0], b[1]) : rarestTrigram(fragment);
-    return m_base->list(key).bytes() + m_inserted.size();
 }
 
 int WordIndex::byteGroup(char byte)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wordset/WordIndexBase.h"
+#include "wordset/WordIndexFormat.h"
 #include "wordset/WordList.h"
 
 #include <cstddef>
@@ -36,6 +37,9 @@ public:
     public:
         // The next row, or NoRow after the last.
         std::size_t next();
+        // As many as the rows offered, or more (the bytes of the list, and
+        // the rows inserted since the base): what reading them all costs.
+        std::size_t size() const;
 
     private:
         friend class WordIndex;
@@ -44,10 +48,17 @@ public:
         // skips.
         struct Cursor
         {
-            // To the next row; false at the end.
-            bool next();
-            // To the first row not below row; false when there is none.
-            bool seek(std::int64_t row);
+            // To the next row; false at the end. Every row read goes
+            // through here: it is inline.
+            bool next()
+            {
+                if (at == end)
+                    return false;
+                row += WordIndexFormat::getVarint(at);
+                return true;
+            }
+            // To the first row not below target; false when there is none.
+            bool seek(std::int64_t target);
 
             const std::uint8_t *begin = nullptr;
             const std::uint8_t *at = nullptr;
@@ -88,8 +99,8 @@ public:
         {
             // To the row before; false at the first.
             bool previous();
-            // To the last row not above row; false when there is none.
-            bool seek(std::int64_t row);
+            // To the last row not above target; false when there is none.
+            bool seek(std::int64_t target);
 
             const std::uint8_t *begin = nullptr;
             const std::uint8_t *end = nullptr;
@@ -127,9 +138,6 @@ public:
     std::size_t firstEqualIgnoringCase(const WordList &words, std::string_view word) const;
     // Rows that may contain fragment (2 bytes or more), exact as to case.
     Rows rowsContaining(std::string_view fragment) const;
-    // As many rows as rowsContaining offers, or more (its list's bytes and
-    // the rows inserted since the base): what reading them would cost.
-    std::size_t sizeOfRowsContaining(std::string_view fragment) const;
     // Rows that may begin with prefix (2 bytes or more), ignoring case.
     Rows rowsBeginningWith(std::string_view prefix) const;
 
