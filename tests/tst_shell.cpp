@@ -17,6 +17,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -450,16 +452,35 @@ void TestShell::helpTextIsRestoredInAFreshWindow()
 void TestShell::captionsFitLargerDesktopFonts_data()
 {
     QTest::addColumn<int>("points");
+    // Empty: the desktop's own family. A system with no proportional font
+    // installed gives a monospace one, which is wider for the same size.
+    QTest::addColumn<QString>("family");
     for (int points : {9, 11, 13, 14})
-        QTest::addRow("%d pt", points) << points;
+        QTest::addRow("%d pt", points) << points << QString();
+    for (int points : {9, 14})
+        QTest::addRow("monospace %d pt", points) << points << QStringLiteral("Liberation Mono");
+}
+
+// Whether text drawn in the box with the alignment keeps inside the box:
+// measured as QPainter lays it out, whole pixels as it touches them.
+static bool drawnWhole(const QFont &font, const QRect &box, int alignment, const QString &text)
+{
+    return box.contains(QFontMetrics(font).boundingRect(box, alignment, text));
 }
 
 void TestShell::captionsFitLargerDesktopFonts()
 {
     QFETCH(int, points);
+    QFETCH(QString, family);
     const QFont desktop = QApplication::font();
     const auto restore = qScopeGuard([desktop] { QApplication::setFont(desktop); });
     QFont font = desktop;
+    if (!family.isEmpty()) {
+        font.setFamilies({family});
+        font.setStyleHint(QFont::Monospace);
+        if (!QFontInfo(font).fixedPitch())
+            QSKIP("No monospace font is installed");
+    }
     font.setPointSize(points);
     QApplication::setFont(font);
 
@@ -477,25 +498,23 @@ void TestShell::captionsFitLargerDesktopFonts()
                 QStyleOptionButton option;
                 option.initFrom(button);
                 const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-                const QFontMetrics metrics(button->font());
                 QVERIFY2(button->accessibleName().isEmpty() && button->toolTip().isEmpty(), qPrintable(where));
-                QVERIFY2(metrics.horizontalAdvance(button->text()) <= room.width(), qPrintable(where));
-                QVERIFY2(metrics.height() <= room.height(), qPrintable(where));
+                QVERIFY2(drawnWhole(button->font(), room, Qt::AlignCenter | Qt::TextShowMnemonic, button->text()),
+                         qPrintable(where + QLatin1String(": ") + button->text()));
             } else if (auto *field = qobject_cast<QLineEdit *>(control)) {
                 // What is typed scrolls sideways, but its line is whole.
                 QStyleOptionFrame option;
                 option.initFrom(field);
                 option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
                 const QRect room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
-                QVERIFY2(QFontMetrics(field->font()).height() <= room.height(), qPrintable(where));
+                QVERIFY2(QFontMetricsF(field->font()).height() <= room.height(), qPrintable(where));
             } else if (auto *label = qobject_cast<QLabel *>(control)) {
                 auto *fitted = qobject_cast<FittedLabel *>(label);
                 const QFont shown = fitted ? fitted->shownFont() : label->font();
                 if (fitted)
                     QCOMPARE(fitted->shownText(), label->text());
-                const QFontMetrics metrics(shown);
-                const QRect drawn = metrics.boundingRect(label->contentsRect(), int(label->alignment()), label->text());
-                QVERIFY2(label->contentsRect().contains(drawn), qPrintable(where + QLatin1String(": ") + label->text()));
+                QVERIFY2(drawnWhole(shown, label->contentsRect(), int(label->alignment()), label->text()),
+                         qPrintable(where + QLatin1String(": ") + label->text()));
             }
         }
     }
