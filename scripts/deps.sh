@@ -32,8 +32,10 @@ ensure_packages() {
     fi
 }
 
-# What building the game needs; fonts-liberation makes "Arial" resolve.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-liberation)
+# What building the game needs. fonts-liberation makes "Arial" resolve;
+# fonts-dejavu-core is the desktop's own face ("Sans Serif", the menus and the
+# Word Maintenance window): without it fontconfig answers with a monospace font.
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-liberation fonts-dejavu-core)
 
 # build_preset NAME: configures and builds one of the CMake presets.
 build_preset() {

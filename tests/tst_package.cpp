@@ -411,7 +411,8 @@ void TestPackage::depends()
 {
     const QStringList names = packageNames(m_fields.value(QStringLiteral("Depends")));
     // The Qt libraries the program links, and the fonts the windows are drawn in.
-    for (const char *needed : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6network6", "fonts-liberation"})
+    for (const char *needed :
+         {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6network6", "fonts-liberation", "fonts-dejavu-core"})
         QVERIFY2(names.contains(QLatin1String(needed)), needed);
     for (const QString &name : names)
         QVERIFY2(!name.contains(QLatin1String("qml")) && !name.contains(QLatin1String("quick")), qPrintable(name));
