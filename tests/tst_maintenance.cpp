@@ -54,6 +54,7 @@ private slots:
     void readsTheSavedFile();
     void closingSavesAndOpeningReadsBack();
     void closingAnEmptySetSavesTheDefault();
+    void aFirstWordLikeAByteOrderMarkSurvives();
     void failedSaveKeepsWindowAndFile_data();
     void failedSaveKeepsWindowAndFile();
     void unreadableSavedFileIsNeverOverwrittenUnasked_data();
@@ -289,6 +290,32 @@ void TestMaintenance::closingAnEmptySetSavesTheDefault()
     QCOMPARE(driver.boxes.first().buttons, QStringList {QStringLiteral("OK")});
     QCOMPARE(window->NumWords->text(), QStringLiteral("81,458"));
     QCOMPARE(readBytes(savedFile()), defaultFileBytes());
+}
+
+void TestMaintenance::aFirstWordLikeAByteOrderMarkSurvives()
+{
+    // The first row is, or begins with, U+FEFF: in a file its bytes look
+    // like the byte-order mark that other programs write.
+    const std::string mark = "\xEF\xBB\xBF";
+    const Words words {mark, mark + "cat", "apple", "cat", "dog"};
+    wordSetModel()->setWords(makeWordList(words));
+
+    // Closed and opened again, as at the next start.
+    ModalDriver driver;
+    QVERIFY(window->close());
+    reopen();
+    QCOMPARE(window->wordSet()->words(), words);
+    QCOMPARE(window->NumWords->text(), QStringLiteral("5"));
+
+    // Save File, then Load File, which sorts the words it reads.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("words.txt"));
+    driver.files = QStringList {path, path};
+    window->SaveFile->click();
+    window->ClearTable->click();
+    window->LoadFile->click();
+    QCOMPARE(window->wordSet()->words(), (Words {"apple", "cat", "dog", mark, mark + "cat"}));
+    QVERIFY(driver.boxes.isEmpty());
 }
 
 void TestMaintenance::failedSaveKeepsWindowAndFile_data()

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+}
+
 std::vector<std::string> WordText::parse(std::string_view text)
 {
-    constexpr std::string_view bom = "\xEF\xBB\xBF";
-    if (text.starts_with(bom))
-        text.remove_prefix(bom.size());
+    if (text.starts_with(ByteOrderMark))
+        text.remove_prefix(ByteOrderMark.size());
 
     std::vector<std::string> words;
     // One allocation for the list: there are at most as many words as lines.
@@ -34,11 +39,14 @@ std::vector<std::string> WordText::parse(std::string_view text)
 
 std::string WordText::format(const std::vector<std::string> &words)
 {
-    std::size_t total = 0;
+    const bool markFirst = !words.empty() && words.front().starts_with(ByteOrderMark);
+    std::size_t total = markFirst ? ByteOrderMark.size() : 0;
     for (const std::string &word : words)
         total += word.size() + 1;
     std::string text;
     text.reserve(total);
+    if (markFirst)
+        text += ByteOrderMark;
     for (const std::string &word : words) {
         text += word;
         text += '\n';

@@ -12,7 +12,10 @@ namespace WordText {
 // first empty line ends the list, as the end of the text does.
 std::vector<std::string> parse(std::string_view text);
 
-// One line per word, each ended by LF; an empty list gives empty text.
+// One line per word, each ended by LF; an empty list gives empty text. When
+// the first word itself begins with the bytes of a byte-order mark, the text
+// begins with one more mark, which parse() takes away: every word set reads
+// back as it was written.
 std::string format(const std::vector<std::string> &words);
 
 }
