@@ -63,6 +63,8 @@ private slots:
     void yesStopsAPendingComputerMove();
     void yesStartsACleanGame_data();
     void yesStartsACleanGame();
+    void yesStillEndsTheComputersTurn_data();
+    void yesStillEndsTheComputersTurn();
     void challengeFindsTheWordInMind();
     void challengeCatchesABluff();
     void challengeNeedsAFragment();
@@ -541,15 +543,69 @@ void TestPlay::yesStartsACleanGame()
     type(window->YourLetter2, 't');
     QCOMPARE(answers.texts(), QStringList {QStringLiteral("Want to play again?")});
 
-    // The new game is as clean as the first one.
-    for (QTimer *running : {window->Timer1, window->Timer2, window->Timer3, window->Timer4, window->Timer5})
+    // The new game is as clean as the first one. Only the end of the
+    // computer's turn may still come, and it changes nothing but the turn.
+    for (QTimer *running : {window->Timer2, window->Timer3, window->Timer4, window->Timer5})
         QVERIFY2(!running->isActive(), qPrintable(running->objectName()));
+    if (window->Timer1->isActive())
+        fire(window->Timer1);
+    QVERIFY(window->YourTurn->isVisible());
+    QVERIFY(!window->MyTurn->isVisible());
     QCOMPARE(m.PP, 0);
     QCOMPARE(m.CP, 0);
     QCOMPARE(ghosts(window->Ghost1), 0);
     QCOMPARE(ghosts(window->Ghost2), 0);
     QCOMPARE(banner(), QStringLiteral("You go first!"));
     QVERIFY(fragment().isEmpty());
+}
+
+void TestPlay::yesStillEndsTheComputersTurn_data()
+{
+    QTest::addColumn<bool>("dueDuringQuestion");
+    QTest::newRow("due after the question") << false;
+    QTest::newRow("due during the question") << true;
+}
+
+void TestPlay::yesStillEndsTheComputersTurn()
+{
+    QFETCH(bool, dueDuringQuestion);
+
+    // The computer plays its letter, and within the second before "Your
+    // Turn" comes back the player's fifth letter loses the game.
+    use({"catch"});
+    m.PP = 4;
+    m.WordString = "ca";
+    coin(After);
+    window->Timer2->start();
+    fire(window->Timer2);
+    QCOMPARE(fragment(), QStringLiteral("cat"));
+    QVERIFY(window->MyTurn->isVisible());
+    QVERIFY(window->Timer1->isActive());
+    ModalDriver answers({QStringLiteral("Yes")}, [&] {
+        if (dueDuringQuestion) {
+            window->Timer1->stop();
+            QMetaObject::invokeMethod(window->Timer1, "timeout");
+        }
+    });
+    type(window->YourLetter2, 'x');
+    QCOMPARE(answers.texts(), QStringList {QStringLiteral("Want to play again?")});
+    QCOMPARE(banner(), QStringLiteral("You go first!"));
+    QVERIFY(window->YourTurn->isVisible());
+
+    // The turn ends as it would have: "My Turn" goes, and the new game
+    // shows exactly what a new game shows.
+    if (!dueDuringQuestion)
+        fire(window->Timer1);
+    QVERIFY(!window->Timer1->isActive());
+    QVERIFY(window->YourTurn->isVisible());
+    QVERIFY(!window->MyTurn->isVisible());
+    QCOMPARE(banner(), QStringLiteral("You go first!"));
+    QVERIFY(fragment().isEmpty());
+    QCOMPARE(m.PP, 0);
+    QCOMPARE(ghosts(window->Ghost2), 0);
+    for (QLineEdit *field : {window->YourLetter1, window->YourLetter2, window->ComputerLetter1, window->ComputerLetter2})
+        QVERIFY(field->text().isEmpty());
+    QVERIFY(window->YourLetter1->isEnabled() && window->YourLetter2->isEnabled());
 }
 
 void TestPlay::challengeFindsTheWordInMind()

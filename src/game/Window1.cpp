@@ -560,11 +560,12 @@ void Window1::askPlayAgain()
     if (question.exec() == QMessageBox::Yes) {
         if (m_closed)
             return;
-        // Nothing of the finished game acts in the new one: neither its
-        // timers nor the events that came due during the question.
-        for (QTimer *timer : {Timer1, Timer2, Timer3, Timer4, Timer5})
+        // No move, challenge or news of the finished game acts in the new
+        // one: stopping a timer also drops a firing of it that came due
+        // during the question. The end of the computer's turn (Timer1) still
+        // comes: it hides "My Turn", which a new game leaves as it is.
+        for (QTimer *timer : {Timer3, Timer4, Timer5})
             stopTimer(timer);
-        m_pending.clear();
         Initialize();
         stopTimer(Timer2);
         return;
