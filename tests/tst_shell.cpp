@@ -50,6 +50,8 @@ private slots:
     void windowsWithAMenuBarCarryTheProgramsMenus();
     void editCommandsActOnTheFocusedText_data();
     void editCommandsActOnTheFocusedText();
+    void editMenuActsInTheWindowInFront_data();
+    void editMenuActsInTheWindowInFront();
     void showWordMaintenance_data();
     void showWordMaintenance();
     void showWordMaintenanceMovesTheOpenWindowBack();
@@ -155,8 +157,9 @@ void TestShell::menusFollowTheDesign()
 void TestShell::windowsWithAMenuBarCarryTheProgramsMenus()
 {
     app->start();
-    const QList<std::pair<ContentWindow *, QSize>> windows {{app->window1(), QSize(300, 302)},
-                                                            {app->maintenance(), QSize(300, 449)}};
+    const QList<std::pair<ContentWindow *, QSize>> windows {
+        {app->window1(), QSize(300, 302)}, {app->maintenance(), QSize(300, 449)},
+        {app->selfTestWindow(), QSize(180, 92)}, {app->help(), QSize(400, 306)}, {app->aboutBox(), QSize(264, 258)}};
     for (const auto &[window, contentSize] : windows) {
         auto *bar = qobject_cast<WrappingMenuBar *>(window->menuBar());
         QVERIFY(bar);
@@ -269,6 +272,49 @@ void TestShell::editCommandsActOnTheFocusedText()
     }
 }
 
+void TestShell::editMenuActsInTheWindowInFront_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Help") << "Help";
+    QTest::newRow("About") << "About";
+    QTest::newRow("Self Test") << "Self Test";
+}
+
+void TestShell::editMenuActsInTheWindowInFront()
+{
+    QFETCH(QString, window);
+    app->start();
+    // The game window keeps a focused text of its own behind the window in front.
+    Window1 *game = app->window1();
+    game->CurrentSpelling->setText(QStringLiteral("cat"));
+    game->CurrentSpelling->setFocus();
+    QVERIFY(!game->CurrentSpelling->hasSelectedText());
+
+    ContentWindow *front = window == QLatin1String("Help")    ? static_cast<ContentWindow *>(app->help())
+                           : window == QLatin1String("About") ? static_cast<ContentWindow *>(app->aboutBox())
+                                                              : static_cast<ContentWindow *>(app->selfTestWindow());
+    front->show();
+    front->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(front));
+
+    // Edit > Select All, by the keyboard, in the window in front.
+    QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : front;
+    QTest::keyClick(focus, Qt::Key_E, Qt::AltModifier);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->title(), QStringLiteral("&Edit"));
+    // The window's own menu, not the game window's.
+    QCOMPARE(menu->parentWidget()->window(), front);
+    QTest::keyClick(menu, Qt::Key_A);
+    QVERIFY(!QApplication::activePopupWidget());
+
+    QVERIFY(!game->CurrentSpelling->hasSelectedText());
+    if (auto *help = qobject_cast<Help *>(front)) {
+        const QString all = help->EditField1->toPlainText();
+        QCOMPARE(help->EditField1->textCursor().selectedText().size(), all.size());
+    }
+}
+
 void TestShell::showWordMaintenance_data()
 {
     QTest::addColumn<QString>("fragment");
@@ -370,7 +416,11 @@ void TestShell::commandShowsOneWindow()
     QWidget *first = open();
     QVERIFY(first);
     QVERIFY(QTest::qWaitForWindowActive(first));
-    QCOMPARE(first->size(), size);
+    // The design's size below the window's menu bar.
+    auto *window = qobject_cast<ContentWindow *>(first);
+    QVERIFY(window);
+    QCOMPARE(window->content()->size(), size);
+    QCOMPARE(first->size(), size + QSize(0, window->menuBar() ? window->menuBar()->height() : 0));
     QVERIFY(first->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!first->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!first->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
