@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -90,7 +91,10 @@ private:
         Box seen;
         seen.title = box->windowTitle();
         seen.text = box->text();
-        seen.informativeText = box->informativeText();
+        // What the box says below its text: its informative text, or the
+        // text drawn by an explanation label of its own.
+        const QLabel *explanation = box->findChild<QLabel *>(QStringLiteral("explanation"));
+        seen.informativeText = explanation ? explanation->property("shownText").toString() : box->informativeText();
         seen.icon = box->icon();
         for (QAbstractButton *button : box->buttons())
             seen.buttons.append(caption(button));
