@@ -13,6 +13,7 @@
 #include "app/updateWindow.h"
 #include "game/Module1.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFontInfo>
@@ -694,6 +695,13 @@ void TestUpdate::explanationWrapsAndIsCutOnlyWhereItMust()
     QCOMPARE(label.heightForWidth(width), lines * lineHeight);
     label.resize(width, label.maximumHeight());
     QCOMPARE(label.shownText(), shown);
+
+    // A screen reader reads what is drawn, without the white space after it.
+    label.show();
+    QString read = shown;
+    while (!read.isEmpty() && read.back().isSpace())
+        read.chop(1);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name), read);
 }
 
 void TestUpdate::copyingTheOfferKeepsTheDescription()

@@ -156,6 +156,17 @@ QString WrappingLabel::shownText() const
     return text().left(lines.cutLineStart) + lines.cutLine;
 }
 
+void WrappingLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    // Read as drawn: neither the lines left out nor a tail of white space,
+    // which may be long.
+    QString shown = shownText();
+    while (!shown.isEmpty() && shown.back().isSpace())
+        shown.chop(1);
+    setAccessibleName(shown == text() ? QString() : shown);
+}
+
 void WrappingLabel::paintEvent(QPaintEvent *)
 {
     const QRect area = contentsRect();

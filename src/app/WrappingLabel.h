@@ -11,7 +11,7 @@ class QTextLayout;
 // it wrap, so what is read or copied is what was written. Lines that do not
 // fit the label's height are left out; when what is left out holds more than
 // white space, the last line drawn ends in "…". White space at the end of the
-// text takes no room.
+// text takes no room. A screen reader reads what is drawn.
 class WrappingLabel : public QLabel
 {
     Q_OBJECT
@@ -33,6 +33,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct Lines;
