@@ -139,12 +139,15 @@ private slots:
     void everyControlHasAName();
     void ghostRowsDescribeTheLettersHeld();
     void newsAndMovesAreAnnounced();
+    void wordMaintenanceAnnouncesItsCount();
     void keyboardAlonePlaysAndChallenges();
     void eachMenuBarIsWholeOnItsOwn();
     void lettersAreNotTypedWithCommandKeys_data();
     void lettersAreNotTypedWithCommandKeys();
     void keyboardReachesEveryMenu();
     void computersMoveLeavesThePlayerInTheMenus();
+    void oneEscapeLeavesAMenuOpenedWithTheMouse();
+    void menusNeverKeepTheFocusAfterACommand();
     void windowsReadAsFramesNamedByTheirTitles();
     void unseenControlsAreOutOfReach();
     void listRowIsFocusedOnlyWithTheList();
@@ -216,49 +219,92 @@ void TestAccessibility::newsAndMovesAreAnnounced()
     QVERIFY(QTest::qWaitForWindowActive(game));
     // What screen readers are told to speak wherever the focus is: each
     // announcement is a notification of its own that appears in the window
-    // (screen readers speak notifications as they appear).
-    const auto heardSoFar = [game] {
-        QStringList heard;
+    // (screen readers speak notifications as they appear). Each step
+    // returns what was announced since the one before.
+    QStringList heardBefore;
+    const auto heard = [game, &heardBefore] {
+        QStringList all;
         for (QWidget *child : game->content()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             QAccessibleInterface *face = QAccessible::queryAccessibleInterface(child);
             if (face->role() == QAccessible::Notification && child->isVisible())
-                heard.append(face->text(QAccessible::Name));
+                all.append(face->text(QAccessible::Name));
         }
-        return heard;
+        const QStringList news = all.mid(heardBefore.size());
+        heardBefore = all;
+        return news;
     };
-    QStringList heard;
     const auto fire = [](QTimer *timer) {
         QVERIFY(timer->isActive());
         timer->stop();
         QMetaObject::invokeMethod(timer, "timeout");
     };
 
+    // The new game's news, once the window is there.
+    QCOMPARE(heard(), QStringList {QStringLiteral("You go first!")});
+
+    // The player's letter: the fragment with the verdict on it.
     QTest::keyClick(game->YourLetter2, 'q');
-    heard = heardSoFar();
-    QCOMPARE(heard, QStringList {QStringLiteral("I'm thinking...")});
+    QCOMPARE(heard(), QStringList {QStringLiteral("q. I'm thinking...")});
     // The news line still reads as its text when the player goes to it.
     QCOMPARE(accessible(game->Banner, QAccessible::Name), QStringLiteral("I'm thinking..."));
 
+    // The computer's turn, and its letter with the side it went to.
     fire(game->Timer2);
-    heard = heardSoFar();
     const bool before = !game->ComputerLetter1->text().isEmpty();
     const QString letter = (before ? game->ComputerLetter1 : game->ComputerLetter2)->text();
     QVERIFY(!letter.isEmpty());
-    QCOMPARE(heard.size(), 2);
-    QCOMPARE(heard.last(), QStringLiteral("Computer adds %1 %2: %3")
-                               .arg(letter.toUpper(), before ? QStringLiteral("before") : QStringLiteral("after"),
-                                    game->CurrentSpelling->text()));
+    QCOMPARE(heard(), (QStringList {QStringLiteral("My turn"),
+                                    QStringLiteral("Computer adds %1 %2: %3")
+                                        .arg(letter.toUpper(), before ? QStringLiteral("before") : QStringLiteral("after"),
+                                             game->CurrentSpelling->text())}));
+
+    // The turn comes back with no field focused, and a letter typed then
+    // is no move.
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    fire(game->Timer1);
+    QCOMPARE(heard(), QStringList {QStringLiteral("Your turn. Tab goes to the letter fields.")});
+    const QString fragment = game->CurrentSpelling->text();
+    QTest::keyClick(game, 'e');
+    QCOMPARE(heard(), QStringList {QStringLiteral("No letter field has the focus. Tab goes to them.")});
+    QCOMPARE(game->CurrentSpelling->text(), fragment);
+    QTest::keyClick(game, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), game->YourLetter1);
 
     // The challenge's answer, then the letter it costs.
     QTest::mouseClick(game->IChallenge, Qt::LeftButton);
-    heard = heardSoFar();
-    QCOMPARE(heard.size(), 3);
-    QCOMPARE(heard.last(), game->Banner->text());
+    QCOMPARE(heard(), QStringList {game->Banner->text()});
     const bool caught = game->Timer4->isActive();
     fire(caught ? game->Timer4 : game->Timer3);
-    heard = heardSoFar();
-    QCOMPARE(heard.size(), 4);
-    QCOMPARE(heard.last(), caught ? QStringLiteral("Computer takes a letter: G") : QStringLiteral("You take a letter: G"));
+    QCOMPARE(heard().value(0),
+             caught ? QStringLiteral("Computer takes a letter: G") : QStringLiteral("You take a letter: G"));
+}
+
+void TestAccessibility::wordMaintenanceAnnouncesItsCount()
+{
+    QVERIFY(app->WordMaintenanceShowWordMaintenance());
+    Maintenance *words = app->maintenance();
+    QVERIFY(QTest::qWaitForWindowActive(words));
+    const auto lastHeard = [words] {
+        QString last;
+        for (QWidget *child : words->content()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(child);
+            if (face->role() == QAccessible::Notification && child->isVisible())
+                last = face->text(QAccessible::Name);
+        }
+        return last;
+    };
+
+    words->NewWord->setText(QStringLiteral("zebroid"));
+    words->AddWord->click();
+    QCOMPARE(lastHeard(), QStringLiteral("81,459 words"));
+
+    const QRect first = words->Wordwell->visualRect(words->Wordwell->model()->index(0, 0));
+    QTest::mouseClick(words->Wordwell->viewport(), Qt::LeftButton, {}, first.center());
+    words->DeleteWord->click();
+    QCOMPARE(lastHeard(), QStringLiteral("aardvark deleted. 81,458 words"));
+
+    words->ClearTable->click();
+    QCOMPARE(lastHeard(), QStringLiteral("0 words"));
 }
 
 void TestAccessibility::keyboardAlonePlaysAndChallenges()
@@ -423,6 +469,49 @@ void TestAccessibility::keyboardReachesEveryMenu()
     game->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(game));
     QCOMPARE(QApplication::focusWidget(), game->YourLetter2);
+}
+
+void TestAccessibility::oneEscapeLeavesAMenuOpenedWithTheMouse()
+{
+    Window1 *game = app->window1();
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    QCOMPARE(QApplication::focusWidget(), game->YourLetter2);
+    QMenuBar *firstRow = qobject_cast<WrappingMenuBar *>(game->menuBar())->rows().first();
+    QAction *edit = firstRow->actions().first();
+    QTest::mouseClick(firstRow, Qt::LeftButton, {}, firstRow->actionGeometry(edit).center());
+    QTRY_COMPARE(openMenu(), QStringLiteral("&Edit"));
+
+    // One Escape: the menu closes and the focus is back where it was, so
+    // the next letter is played.
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QVERIFY(openMenu().isEmpty());
+    // (The window's own focus: offscreen, the closed menu stays the active window.)
+    QTRY_COMPARE(game->focusWidget(), game->YourLetter2);
+    QVERIFY(highlighted(game).isEmpty());
+    QTest::keyClick(game->YourLetter2, 'q');
+    QCOMPARE(game->CurrentSpelling->text(), QStringLiteral("q"));
+}
+
+void TestAccessibility::menusNeverKeepTheFocusAfterACommand()
+{
+    // After the computer's move no control has the focus; a command chosen
+    // by keyboard then must not leave it on the menu bar, where the window
+    // would find it again when it comes back to the front.
+    Window1 *game = app->window1();
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    QTest::keyClick(game->YourLetter2, 'q');
+    game->Timer2->stop();
+    QMetaObject::invokeMethod(game->Timer2, "timeout");
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+
+    QTest::keyClick(game, Qt::Key_H, Qt::AltModifier);
+    QCOMPARE(openMenu(), QStringLiteral("Wraithlex &Help"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    QTRY_VERIFY(app->help()->isVisible());
+    QTRY_VERIFY(!qobject_cast<QMenuBar *>(game->focusWidget()));
+    game->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    QVERIFY(!qobject_cast<QMenuBar *>(QApplication::focusWidget()));
 }
 
 void TestAccessibility::computersMoveLeavesThePlayerInTheMenus()

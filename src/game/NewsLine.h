@@ -15,4 +15,11 @@ public:
 
     void setText(const QString &text);
     void clear();
+
+    // The next text announced is spoken after this one, once: what the news
+    // is about (the fragment just judged), heard in the same breath.
+    void speakBeforeNext(const QString &text) { m_spokenBefore = text; }
+
+private:
+    QString m_spokenBefore;
 };

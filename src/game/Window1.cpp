@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 constexpr char GhostLetters[] = "GHOST";
@@ -398,10 +400,13 @@ void Window1::playersLetter(QLineEdit *field, bool before)
     CurrentSpelling->setText(fromBytes(m.WordString));
     Banner->clear();
     repaint();
+    // The verdict is heard with the fragment it is about.
+    Banner->speakBeforeNext(CurrentSpelling->text());
     if (before)
         m_player.CheckValidity2L();
     else
         m_player.CheckValidity2R();
+    Banner->speakBeforeNext(QString());
     if (m_closed)
         return;
     const bool focusBack = hadFocus && QApplication::focusWidget() == focusWhileJudging;
@@ -427,11 +432,14 @@ void Window1::Timer2_Action()
 {
     setFieldText(YourLetter1, QString());
     setFieldText(YourLetter2, QString());
+    const bool turnPasses = MyTurn->isHidden();
     YourTurn->hide();
     YourTurn->repaint();
     MyTurn->show();
     MyTurn->repaint();
     Banner->clear();
+    if (turnPasses)
+        announceTurn(false);
     // The controls lose the focus; a player browsing the menus stays there.
     if (QWidget *focused = focusWidget(); focused && content()->isAncestorOf(focused))
         focused->clearFocus();
@@ -496,9 +504,56 @@ void Window1::Timer1_Action()
 {
     setFieldText(ComputerLetter1, QString());
     setFieldText(ComputerLetter2, QString());
+    const bool turnComesBack = YourTurn->isHidden();
     YourTurn->show();
     MyTurn->hide();
     repaint();
+    // While the computer thinks about a letter typed meanwhile, the turn
+    // shows as the player's, but it is not theirs to hear about.
+    if (turnComesBack && !Timer2->isActive())
+        announceTurn(true);
+}
+
+void Window1::announceTurn(bool players)
+{
+    if (!players) {
+        Accessibility::announce(content(), QStringLiteral("My turn"));
+        return;
+    }
+    // The computer's move leaves no field with the focus, so that no key
+    // meant for something else plays a letter: say how to get back to them.
+    Accessibility::announce(content(), letterFieldFocused() ? QStringLiteral("Your turn")
+                                                            : QStringLiteral("Your turn. Tab goes to the letter fields."));
+}
+
+bool Window1::letterFieldFocused() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == YourLetter1 || focus == YourLetter2);
+}
+
+void Window1::keyPressEvent(QKeyEvent *event)
+{
+    // A letter that reaches the window itself went to no letter field: it
+    // plays nothing, and the player is told so instead of hearing it as if
+    // it had been played.
+    const QString text = event->text();
+    const bool commandHeld = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!commandHeld && text.size() == 1 && text.at(0).isLetterOrNumber()) {
+        Accessibility::announce(content(), QStringLiteral("No letter field has the focus. Tab goes to them."));
+        event->accept();
+        return;
+    }
+    ContentWindow::keyPressEvent(event);
+}
+
+void Window1::changeEvent(QEvent *event)
+{
+    ContentWindow::changeEvent(event);
+    // The first game's news appears before the window does: it is said once
+    // the window is in front, after a screen reader has named the window.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !std::exchange(m_activatedOnce, true))
+        Accessibility::announce(content(), Banner->text());
 }
 
 // --- Scoring and the end of a game -------------------------------------------

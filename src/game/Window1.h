@@ -86,6 +86,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     struct PendingEvent
@@ -119,6 +121,10 @@ private:
     void computersLetter(QLineEdit *field, bool before);
     void placeComputerLetter(QLineEdit *field);
     void askPlayAgain();
+    // Tells a screen reader whose turn it is, and the player how to reach
+    // the letter fields when none has the focus.
+    void announceTurn(bool players);
+    bool letterFieldFocused() const;
 
     // GameView, for the computer player.
     void setBanner(const QString &text) override;
@@ -144,4 +150,5 @@ private:
     bool m_programChange = false;
     bool m_closed = false;
     bool m_deleteWhenIdle = false;
+    bool m_activatedOnce = false;
 };

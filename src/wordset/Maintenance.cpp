@@ -175,12 +175,14 @@ void Maintenance::Default_Action()
     // can run in the middle of it.
     m_wordSet->setWords(m_defaultSet->words());
     showCount();
+    announceCount();
 }
 
 void Maintenance::ClearTable_Action()
 {
     m_wordSet->clear();
     CountWords();
+    announceCount();
 }
 
 void Maintenance::CountWords()
@@ -205,6 +207,14 @@ void Maintenance::showCount()
 {
     m.NoWords = m_wordSet->count();
     NumWords->setText(formatWordCount(m.NoWords));
+}
+
+void Maintenance::announceCount(const QString &news)
+{
+    // The count changes where the player is not: say it, after what changed it.
+    const QString count = m.NoWords == 1 ? QStringLiteral("1 word")
+                                         : QStringLiteral("%1 words").arg(formatWordCount(m.NoWords));
+    Accessibility::announce(content(), news.isEmpty() ? count : news + QStringLiteral(". ") + count);
 }
 
 void Maintenance::getPlistSimple()
@@ -370,6 +380,7 @@ void Maintenance::AddWord_Action()
     if (m_defaultButton == AddWord)
         setDefaultButton(nullptr);
     CountWords();
+    announceCount();
 
     // Show the player where the (last) word went: after equal words on
     // column 0, at the end on any other column.
@@ -398,12 +409,14 @@ void Maintenance::DeleteWord_Action()
         tell(QStringLiteral("Please select a word to delete!"));
         return;
     }
+    const QString deleted = selected.first().data().toString();
     m_wordSet->removeWordAt(selected.first().row());
     // Nothing stays selected, so a second Delete cannot take a neighbour.
     Wordwell->clearSelection();
     if (m_defaultButton == DeleteWord)
         setDefaultButton(nullptr);
     CountWords();
+    announceCount(QStringLiteral("%1 deleted").arg(deleted));
 }
 
 void Maintenance::setDefaultButton(QPushButton *button)
@@ -433,6 +446,7 @@ void Maintenance::LoadFile_Action()
     getNewFileData();
     SortTable->click();
     showCount();
+    announceCount();
     Wordwell->viewport()->update();
 }
 
