@@ -39,12 +39,13 @@ private:
     void step(MenuBarRow *from, int direction);
     // Gives the focus back to where it was before the menus took it.
     void leave();
-    void focusChanged(QWidget *old, QWidget *now);
+    void focusChanged();
     bool isRow(const QWidget *widget) const;
 
     QList<QMenu *> m_menus;
     QList<MenuBarRow *> m_rows;
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_returnFocus;
+    QPointer<QWidget> m_windowFocus;
     bool m_altPressed = false;
 };
