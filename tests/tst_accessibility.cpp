@@ -25,6 +25,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -107,18 +109,30 @@ QString highlighted(ContentWindow *window)
     return QString();
 }
 
-// Whether the row draws the title as the style marks a chosen one.
-bool drawnHighlighted(QMenuBar *row, QAction *title)
+// Whether the title is drawn otherwise than in the picture of the row taken
+// before: each style marks a chosen title in its own way (a fill, a frame,
+// a coloured bar), but every one of them shows it.
+bool drawnHighlighted(QMenuBar *row, QAction *title, const QImage &before)
 {
-    const QImage image = row->grab().toImage();
+    const QImage now = row->grab().toImage();
     const QRect area = row->actionGeometry(title);
-    const QRgb highlight = row->palette().color(QPalette::Highlight).rgb();
-    int marked = 0;
+    int changed = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x)
-            marked += image.pixel(x, y) == highlight;
+            changed += now.pixel(x, y) != before.pixel(x, y);
     }
-    return marked * 3 > area.width() * area.height();
+    return changed * 10 > area.width() * area.height();
+}
+
+// The styles Debian ships for Qt 6 (Fusion and Windows with Qt itself, the
+// Adwaita family with adwaita-qt6), one row each; a style that is not
+// installed is skipped in the test.
+void addStyleRows()
+{
+    QTest::addColumn<QString>("style");
+    for (const char *style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark", "Adwaita-HighContrast",
+                              "Adwaita-HighContrastInverse"})
+        QTest::newRow(style) << QString::fromLatin1(style);
 }
 
 QString openMenu()
@@ -144,6 +158,7 @@ private slots:
     void eachMenuBarIsWholeOnItsOwn();
     void lettersAreNotTypedWithCommandKeys_data();
     void lettersAreNotTypedWithCommandKeys();
+    void keyboardReachesEveryMenu_data();
     void keyboardReachesEveryMenu();
     void computersMoveLeavesThePlayerInTheMenus();
     void oneEscapeLeavesAMenuOpenedWithTheMouse();
@@ -153,13 +168,19 @@ private slots:
     void listRowIsFocusedOnlyWithTheList();
 
 private:
+    // Starts the game afresh under the named style; false when it is not installed.
+    bool restartInStyle(const QString &style);
+
     std::unique_ptr<ScopedPreferences> preferences;
     std::unique_ptr<Module1> m;
     std::unique_ptr<App> app;
+    QString m_startStyle;
 };
 
 void TestAccessibility::init()
 {
+    if (m_startStyle.isEmpty())
+        m_startStyle = QApplication::style()->name();
     preferences = std::make_unique<ScopedPreferences>();
     m = std::make_unique<Module1>();
     app = std::make_unique<App>(*m);
@@ -172,6 +193,20 @@ void TestAccessibility::cleanup()
     app.reset();
     m.reset();
     preferences.reset();
+    if (QApplication::style()->name() != m_startStyle)
+        QApplication::setStyle(m_startStyle);
+}
+
+bool TestAccessibility::restartInStyle(const QString &style)
+{
+    if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
+        return false;
+    app.reset();
+    QApplication::setStyle(style);
+    app = std::make_unique<App>(*m);
+    app->start();
+    m->R = std::make_unique<FixedRandom>(10);
+    return true;
 }
 
 void TestAccessibility::everyControlHasAName()
@@ -397,11 +432,21 @@ void TestAccessibility::lettersAreNotTypedWithCommandKeys()
     QCOMPARE(game->CurrentSpelling->text(), QString(key));
 }
 
+void TestAccessibility::keyboardReachesEveryMenu_data()
+{
+    addStyleRows();
+}
+
 void TestAccessibility::keyboardReachesEveryMenu()
 {
+    QFETCH(QString, style);
+    if (!restartInStyle(style))
+        QSKIP("This style is not installed");
     Window1 *game = app->window1();
     QVERIFY(QTest::qWaitForWindowActive(game));
     QCOMPARE(QApplication::focusWidget(), game->YourLetter2);
+    QMenuBar *firstRow = qobject_cast<WrappingMenuBar *>(game->menuBar())->rows().first();
+    const QImage before = firstRow->grab().toImage();
     const auto key = [](Qt::Key key) {
         QWidget *target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
                                                             : QApplication::focusWidget();
@@ -410,9 +455,8 @@ void TestAccessibility::keyboardReachesEveryMenu()
 
     QTest::keyClick(game->YourLetter2, Qt::Key_F10);
     QCOMPARE(highlighted(game), QStringLiteral("&Edit"));
-    QMenuBar *firstRow = qobject_cast<WrappingMenuBar *>(game->menuBar())->rows().first();
-    QVERIFY(drawnHighlighted(firstRow, firstRow->actions().first()));
-    QVERIFY(!drawnHighlighted(firstRow, firstRow->actions().last()));
+    QVERIFY(drawnHighlighted(firstRow, firstRow->actions().first(), before));
+    QVERIFY(!drawnHighlighted(firstRow, firstRow->actions().last(), before));
     // Right goes through all four menus, across both rows, and round again.
     for (const char *title : {"&Word Maintenance", "&Check for Update", "Wraithlex &Help", "&Edit"}) {
         key(Qt::Key_Right);

@@ -1,6 +1,7 @@
 #include "app/WrappingMenuBar.h"
 
 #include "app/MenuBarRow.h"
+#include "app/MenuKeyboardStyle.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -10,10 +11,13 @@
 WrappingMenuBar::WrappingMenuBar(const QList<QMenu *> &menus, int width, QWidget *parent)
     : QWidget(parent)
     , m_menus(menus)
+    , m_style(new MenuKeyboardStyle)
 {
+    m_style->setParent(this);
     MenuBarRow *row = nullptr;
     for (QMenu *menu : menus) {
         menu->setParent(this, menu->windowFlags());
+        menu->setStyle(m_style);
         if (row) {
             row->addMenu(menu);
             if (row->sizeHint().width() <= width)
@@ -21,6 +25,7 @@ WrappingMenuBar::WrappingMenuBar(const QList<QMenu *> &menus, int width, QWidget
             row->removeAction(menu->menuAction());
         }
         row = new MenuBarRow(this);
+        row->setStyle(m_style);
         row->addMenu(menu);
         m_rows.append(row);
     }

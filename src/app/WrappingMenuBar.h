@@ -7,6 +7,7 @@
 class MenuBarRow;
 class QMenu;
 class QMenuBar;
+class QStyle;
 
 // A menu bar for a window narrower than its menus. Like the menu bars of
 // narrow windows elsewhere, it goes on in a second row instead of hiding
@@ -43,6 +44,7 @@ private:
     bool isRow(const QWidget *widget) const;
 
     QList<QMenu *> m_menus;
+    QStyle *m_style = nullptr;
     QList<MenuBarRow *> m_rows;
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_returnFocus;

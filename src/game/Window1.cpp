@@ -3,10 +3,11 @@
 #include "app/Accessibility.h"
 #include "app/DesignFont.h"
 #include "app/Maker.h"
+#include "app/TextFit.h"
 #include "game/FilledRectangle.h"
 #include "game/Module1.h"
 #include "game/NewsLine.h"
-#include "game/NoFocusRingStyle.h"
+#include "game/BoardFieldStyle.h"
 #include "wordset/WordSetHost.h"
 
 #include <QApplication>
@@ -190,6 +191,11 @@ Window1::Window1(Module1 &module, WordSetHost &wordSetHost, ScanYield yield, QWi
 void Window1::createControls()
 {
     QWidget *c = content();
+    // The board's text fields, with and without a focus ring.
+    auto *letterFieldStyle = new BoardFieldStyle(BoardFieldStyle::FocusRing::Shown);
+    auto *plainFieldStyle = new BoardFieldStyle(BoardFieldStyle::FocusRing::Hidden);
+    letterFieldStyle->setParent(this);
+    plainFieldStyle->setParent(this);
 
     Timer1 = makeTimer(this, "Timer1", 1000);
     Separator1 = makeSeparator(c, "Separator1", {20, 109, 260, 4}, QFrame::HLine);
@@ -202,9 +208,7 @@ void Window1::createControls()
     // Selectable for copying, but not a stop on the way through with Tab,
     // and no focus ring when clicked.
     CurrentSpelling->setFocusPolicy(Qt::ClickFocus);
-    auto *noFocusRing = new NoFocusRingStyle;
-    noFocusRing->setParent(CurrentSpelling);
-    CurrentSpelling->setStyle(noFocusRing);
+    CurrentSpelling->setStyle(plainFieldStyle);
 
     Banner = new NewsLine(c);
     Banner->setObjectName(QStringLiteral("Banner"));
@@ -253,6 +257,13 @@ void Window1::createControls()
     ComputerLetter1 = makeComputerLetterField(c, "ComputerLetter1", {25, 189, 30, 30});
     StaticText5 = makeLabel(c, QStringLiteral("StaticText5"), {69, 194, 15, 20}, QStringLiteral("..."), 12, Qt::AlignLeft);
     StaticText6 = makeLabel(c, QStringLiteral("StaticText6"), {218, 194, 15, 20}, QStringLiteral("..."), 12, Qt::AlignLeft);
+
+    for (QLineEdit *field : {ComputerLetter1, ComputerLetter2})
+        field->setStyle(plainFieldStyle);
+    for (QLineEdit *field : {YourLetter1, YourLetter2})
+        field->setStyle(letterFieldStyle);
+    for (QPushButton *button : {IChallenge, Kagi1})
+        TextFit::fitCaption(button);
 
     // The developer's test controls lie below the content area: never seen,
     // and kept out of the keyboard's reach as well.
