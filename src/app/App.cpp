@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/AboutBox.h"
+#include "app/FixedSizeWindows.h"
 #include "app/Help.h"
 #include "app/Platform.h"
 #include "app/WrappingMenuBar.h"
@@ -57,6 +58,8 @@ App::App(Module1 &module, QObject *parent)
     , m_help([] { return new Help; })
     , m_aboutBox([] { return new AboutBox; })
 {
+    // Every window of the program has a fixed size, message boxes included.
+    new FixedSizeWindows(this);
 #ifdef Q_OS_MACOS
     // One menu bar for the whole application, as the platform has it.
     m_globalMenuBar = std::make_unique<QMenuBar>();
