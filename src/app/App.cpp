@@ -166,8 +166,7 @@ bool App::WordMaintenanceShowWordMaintenance()
         return true;
     }
     Maintenance *words = maintenance();
-    words->setTop(game->top());
-    words->setLeft(game->left() + 310);
+    words->place(game->left() + 310, game->top());
     bringToFront(words);
     return true;
 }
