@@ -5,6 +5,7 @@
 
 #include "app/AboutBox.h"
 #include "app/App.h"
+#include "app/FixedSizeWindows.h"
 #include "app/Help.h"
 #include "app/UpdateCheck.h"
 #include "app/Version.h"
@@ -134,6 +135,7 @@ private slots:
     void maximisedWindowReturnsToItsSize_data();
     void maximisedWindowReturnsToItsSize();
     void maximisedMessageBoxReturnsToItsSize();
+    void strictWindowSystemSeesNoMaximisedFrame();
 
 private:
     // Opens one of the program's windows, by the name of its class, as its
@@ -495,6 +497,62 @@ void TestApp::maximisedMessageBoxReturnsToItsSize()
     app->WordMaintenanceShowWordMaintenance();
     QCOMPARE(answerer.texts(), QStringList {QStringLiteral("No peeking at words during a game!")});
     QVERIFY(checked);
+}
+
+void TestApp::strictWindowSystemSeesNoMaximisedFrame()
+{
+    // As a Wayland compositor such as Weston has it: a maximised window
+    // that draws a frame of another size than the one it was given ends the
+    // program, and a window that has drawn nothing maximised is not
+    // restored from there.
+    FixedSizeWindows strict(true);
+    QWidget window;
+    window.setFixedSize(200, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect designed = window.geometry();
+    // The states the window system reports, and every frame drawn with the
+    // state it had last reported.
+    class Watcher : public QObject
+    {
+    public:
+        explicit Watcher(QWidget *window)
+            : m_window(window)
+        {
+            window->installEventFilter(this);
+            window->windowHandle()->installEventFilter(this);
+        }
+
+        QList<Qt::WindowStates> reported;
+        QList<Qt::WindowStates> frames;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::WindowStateChange && watched == m_window->windowHandle())
+                reported.append(m_window->windowHandle()->windowStates());
+            else if (event->type() == QEvent::Paint && watched == m_window)
+                frames.append(reported.isEmpty() ? Qt::WindowNoState : reported.last());
+            return false;
+        }
+
+    private:
+        QWidget *m_window = nullptr;
+    } watcher(&window);
+
+    window.windowHandle()->setWindowStates(Qt::WindowMaximized);
+    QTRY_COMPARE(window.windowHandle()->windowStates(), Qt::WindowNoState);
+    QTRY_COMPARE(window.geometry(), designed);
+    QVERIFY(window.updatesEnabled());
+    // Back through full screen, where a smaller frame is allowed, and drawn.
+    QCOMPARE(watcher.reported,
+             (QList<Qt::WindowStates> {Qt::WindowMaximized, Qt::WindowFullScreen, Qt::WindowNoState}));
+    QVERIFY(!watcher.frames.contains(Qt::WindowMaximized));
+    QVERIFY(watcher.frames.contains(Qt::WindowFullScreen));
+    // Drawn again once restored.
+    watcher.frames.clear();
+    window.update();
+    QTRY_VERIFY(!watcher.frames.isEmpty());
 }
 
 int main(int argc, char *argv[])

@@ -53,7 +53,13 @@ void hold(QWidget *widget, bool held)
 }
 
 FixedSizeWindows::FixedSizeWindows(QObject *parent)
+    : FixedSizeWindows(onWayland(), parent)
+{
+}
+
+FixedSizeWindows::FixedSizeWindows(bool strict, QObject *parent)
     : QObject(parent)
+    , m_strict(strict)
 {
     qApp->installEventFilter(this);
 }
@@ -79,7 +85,7 @@ bool FixedSizeWindows::eventFilter(QObject *watched, QEvent *event)
         hold(widget, false);
         return false;
     }
-    if (!onWayland()) {
+    if (!m_strict) {
         request(widget, {});
         return false;
     }

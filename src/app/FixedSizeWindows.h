@@ -13,9 +13,16 @@
 class FixedSizeWindows : public QObject
 {
 public:
+    // Strict as the platform is: on Wayland.
     explicit FixedSizeWindows(QObject *parent = nullptr);
+    // strict: whether a maximised window may show no frame of another size
+    // than the one the window system gave it.
+    explicit FixedSizeWindows(bool strict, QObject *parent = nullptr);
     ~FixedSizeWindows() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool m_strict = false;
 };
