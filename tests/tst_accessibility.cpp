@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include "app/AboutBox.h"
+#include "app/Accessibility.h"
 #include "app/App.h"
 #include "app/Help.h"
 #include "app/WrappingMenuBar.h"
@@ -17,6 +18,7 @@
 #include "wordset/Maintenance.h"
 
 #include <QAbstractItemView>
+#include <QAbstractListModel>
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,6 +137,29 @@ void addStyleRows()
         QTest::newRow(style) << QString::fromLatin1(style);
 }
 
+// Rows "row 0", "row 1", ... that count every read of their data.
+class CountingRows : public QAbstractListModel
+{
+public:
+    explicit CountingRows(int rows)
+        : m_rows(rows)
+    {
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_rows; }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        ++reads;
+        return role == Qt::DisplayRole ? QVariant(QStringLiteral("row %1").arg(index.row())) : QVariant();
+    }
+
+    mutable int reads = 0;
+
+private:
+    int m_rows = 0;
+};
+
 QString openMenu()
 {
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -166,6 +191,8 @@ private slots:
     void windowsReadAsFramesNamedByTheirTitles();
     void unseenControlsAreOutOfReach();
     void listRowIsFocusedOnlyWithTheList();
+    void longListIsSizedWithoutReadingItsRows();
+    void wordListReadsAsATableOfItsWords();
 
 private:
     // Starts the game afresh under the named style; false when it is not installed.
@@ -648,6 +675,91 @@ void TestAccessibility::listRowIsFocusedOnlyWithTheList()
     QVERIFY(words->Wordwell->hasFocus());
     QCOMPARE(words->Wordwell->currentIndex().row(), row);
     QVERIFY(rowState(row).focused);
+}
+
+void TestAccessibility::longListIsSizedWithoutReadingItsRows()
+{
+    // Entering a list, a screen reader says its name and size and the row
+    // that has the focus. Asked of a list, the size meant asking every row
+    // for its role: for the word set, half a minute of silence.
+    CountingRows rows(100000);
+    QListView list;
+    list.setModel(&rows);
+    list.setAccessibleName(QStringLiteral("Rows"));
+    Accessibility::describeLongList(&list);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.setFocus();
+    list.setCurrentIndex(rows.index(40));
+    rows.reads = 0;
+
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&list);
+    QCOMPARE(face->role(), QAccessible::Table);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Rows"));
+    QVERIFY(face->state().focused);
+    QAccessibleTableInterface *table = face->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 100000);
+    QCOMPARE(table->columnCount(), 1);
+    QCOMPARE(face->childCount(), 100000);
+    QCOMPARE(rows.reads, 0);
+
+    // The focused row, and only it, is read.
+    QAccessibleInterface *focused = face->focusChild();
+    QVERIFY(focused);
+    QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("row 40"));
+    QVERIFY(focused->state().focused);
+    QCOMPARE(focused->tableCellInterface()->rowIndex(), 40);
+    QCOMPARE(face->indexOfChild(focused), 40);
+    QCOMPARE(focused->parent(), face);
+    QVERIFY(rows.reads > 0);
+    QVERIFY2(rows.reads <= 10, qPrintable(QString::number(rows.reads)));
+    // Asked again, a row is the same object; past the end there is none.
+    QCOMPARE(face->child(40), focused);
+    QCOMPARE(table->cellAt(40, 0), focused);
+    QVERIFY(!face->child(100000));
+    QVERIFY(!table->cellAt(0, 1));
+}
+
+void TestAccessibility::wordListReadsAsATableOfItsWords()
+{
+    QVERIFY(app->WordMaintenanceShowWordMaintenance());
+    Maintenance *words = app->maintenance();
+    QVERIFY(QTest::qWaitForWindowActive(words));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(words->Wordwell);
+    QAccessibleTableInterface *table = face->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 81458);
+    QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("aardvark"));
+    QCOMPARE(table->cellAt(81457, 0)->text(QAccessible::Name), QStringLiteral("zymurgy"));
+
+    // Each row the arrow keys reach is told by its word: the list tells
+    // screen readers of the focus on the row with the row's place in it.
+    words->Wordwell->setFocus(Qt::TabFocusReason);
+    QStringList heard;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(words->Wordwell, Qt::Key_Down);
+        QAccessibleEvent focus(words->Wordwell, QAccessible::Focus);
+        focus.setChild(words->Wordwell->currentIndex().row());
+        QAccessibleInterface *row = focus.accessibleInterface();
+        QCOMPARE(row->role(), QAccessible::Cell);
+        QCOMPARE(face->focusChild(), row);
+        heard.append(row->text(QAccessible::Name));
+    }
+    QCOMPARE(heard, (QStringList {QStringLiteral("aardvarks"), QStringLiteral("aback"), QStringLiteral("abacus")}));
+    QVERIFY(table->cellAt(3, 0)->state().focused);
+    QVERIFY(table->isRowSelected(3));
+    QCOMPARE(table->selectedRows(), QList<int> {3});
+
+    // A word added at the top moves every row: the rows read anew.
+    words->NewWord->setText(QStringLiteral("aaa"));
+    words->AddWord->click();
+    QCOMPARE(table->rowCount(), 81459);
+    QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("aaa"));
+    QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("aardvark"));
+    words->ClearTable->click();
+    QCOMPARE(table->rowCount(), 0);
+    QVERIFY(!table->cellAt(0, 0));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -8,6 +8,7 @@
 #include "app/FittedLabel.h"
 #include "app/Help.h"
 #include "app/Maker.h"
+#include "app/Platform.h"
 #include "app/Version.h"
 #include "app/selfTest.h"
 #include "game/Module1.h"
@@ -55,6 +56,8 @@ private slots:
     void showWordMaintenance_data();
     void showWordMaintenance();
     void showWordMaintenanceMovesTheOpenWindowBack();
+    void windowsStayOnASmallScreen_data();
+    void windowsStayOnASmallScreen();
     void commandShowsOneWindow_data();
     void commandShowsOneWindow();
     void versionLabelsShowTheRunningVersion();
@@ -84,6 +87,7 @@ void TestShell::init()
 
 void TestShell::cleanup()
 {
+    Platform::setAvailableGeometryForTesting(QRect());
     for (const char *scheme : {"http", "https", "mailto"})
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
     urls.reset();
@@ -380,6 +384,60 @@ void TestShell::showWordMaintenanceMovesTheOpenWindowBack()
     QVERIFY(fresh->NewWord->text().isEmpty());
     QCOMPARE(fresh->NumWords->text(), QStringLiteral("81,458"));
     QCOMPARE(fresh->left(), 320);
+}
+
+void TestShell::windowsStayOnASmallScreen_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<bool>("gameAtItsPlace");
+    QTest::addColumn<bool>("wordsAtTheirLeft");
+    QTest::addColumn<bool>("wordsAtTheirTop");
+
+    // What windows may take of the screen, in the program's pixels.
+    QTest::newRow("1280x900") << QRect(0, 0, 1280, 900) << true << true << true;
+    // 1024x600 at scale 1.25, with a panel of 24 at the top.
+    QTest::newRow("1024x600 at 1.25") << QRect(0, 24, 819, 456) << true << true << false;
+    // Both windows are taller than the area: both go to its top.
+    QTest::newRow("1280x900 at 3") << QRect(0, 0, 426, 300) << false << false << true;
+    // A second screen to the right, with a panel on the left.
+    QTest::newRow("right screen") << QRect(1330, 0, 600, 500) << false << false << false;
+}
+
+void TestShell::windowsStayOnASmallScreen()
+{
+    QFETCH(QRect, area);
+    QFETCH(bool, gameAtItsPlace);
+    QFETCH(bool, wordsAtTheirLeft);
+    QFETCH(bool, wordsAtTheirTop);
+    Platform::setAvailableGeometryForTesting(area);
+
+    app->start();
+    Window1 *game = app->window1();
+    QVERIFY(QTest::qWaitForWindowExposed(game));
+    QVERIFY(app->WordMaintenanceShowWordMaintenance());
+    Maintenance *words = app->maintenance();
+    QVERIFY(QTest::qWaitForWindowExposed(words));
+
+    // Inside the area, frame and all; one larger than the area keeps its
+    // top left corner, and so its title bar, inside.
+    const auto verifyInside = [&area](QWidget *window) {
+        const QRect frame = window->frameGeometry();
+        if (frame.width() <= area.width())
+            QVERIFY2(frame.left() >= area.left() && frame.right() <= area.right(), qPrintable(window->windowTitle()));
+        else
+            QCOMPARE(frame.left(), area.left());
+        if (frame.height() <= area.height())
+            QVERIFY2(frame.top() >= area.top() && frame.bottom() <= area.bottom(), qPrintable(window->windowTitle()));
+        else
+            QCOMPARE(frame.top(), area.top());
+    };
+    verifyInside(game);
+    verifyInside(words);
+    // The designed place wherever it fits: the game window at left 10, top
+    // 50, Word Maintenance beside it.
+    QCOMPARE(game->left() == 10 && game->top() == 50, gameAtItsPlace);
+    QCOMPARE(words->left() == game->left() + 310, wordsAtTheirLeft);
+    QCOMPARE(words->top() == game->top(), wordsAtTheirTop);
 }
 
 void TestShell::commandShowsOneWindow_data()

@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/AboutBox.h"
+#include "app/FixedSizeWindows.h"
 #include "app/Help.h"
 #include "app/Platform.h"
 #include "app/WrappingMenuBar.h"
@@ -48,6 +49,8 @@ App::App(Module1 &module, QObject *parent)
     , m_help([this] { return withMenuBar(new Help); })
     , m_aboutBox([this] { return withMenuBar(new AboutBox); })
 {
+    // Every window of the program has a fixed size, message boxes included.
+    new FixedSizeWindows(this);
 #ifdef Q_OS_MACOS
     // One menu bar for the whole application, as the platform has it.
     m_globalMenuBar = std::make_unique<QMenuBar>();
@@ -154,8 +157,7 @@ bool App::WordMaintenanceShowWordMaintenance()
         return true;
     }
     Maintenance *words = maintenance();
-    words->setTop(game->top());
-    words->setLeft(game->left() + 310);
+    words->place(game->left() + 310, game->top());
     bringToFront(words);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "app/Platform.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QStandardPaths>
 
 #include <csignal>
@@ -16,6 +17,12 @@ std::function<bool()> &shiftOverride()
 QString &preferencesOverride()
 {
     static QString override;
+    return override;
+}
+
+QRect &availableGeometryOverride()
+{
+    static QRect override;
     return override;
 }
 
@@ -35,6 +42,16 @@ QString Platform::preferencesFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
+QRect Platform::availableGeometry(const QPoint &at)
+{
+    if (!availableGeometryOverride().isEmpty())
+        return availableGeometryOverride();
+    QScreen *screen = QGuiApplication::screenAt(at);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 void Platform::failWritesPastFileSizeLimit()
 {
 #ifdef SIGXFSZ
@@ -50,4 +67,9 @@ void Platform::setShiftHeldForTesting(std::function<bool()> shiftHeld)
 void Platform::setPreferencesFolderForTesting(const QString &folder)
 {
     preferencesOverride() = folder;
+}
+
+void Platform::setAvailableGeometryForTesting(const QRect &area)
+{
+    availableGeometryOverride() = area;
 }

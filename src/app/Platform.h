@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -18,8 +19,15 @@ QString preferencesFolder();
 // full disk fails, instead of ending the process with SIGXFSZ.
 void failWritesPastFileSizeLimit();
 
-// Test stand-ins; an empty function or string restores the platform's answer.
+// The part of the screen at a point that windows may take, without the
+// desktop's panels and docks (of the primary screen where no screen is at
+// the point). Empty where there is no screen at all.
+QRect availableGeometry(const QPoint &at);
+
+// Test stand-ins; an empty function, string or rectangle restores the
+// platform's answer.
 void setShiftHeldForTesting(std::function<bool()> shiftHeld);
 void setPreferencesFolderForTesting(const QString &folder);
+void setAvailableGeometryForTesting(const QRect &area);
 
 }

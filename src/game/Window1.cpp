@@ -340,8 +340,7 @@ void Window1::connectHandlers()
 
 void Window1::Event_Open()
 {
-    setTop(50);
-    setLeft(10);
+    place(10, 50);
     Initialize();
 }
 

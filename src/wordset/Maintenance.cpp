@@ -134,6 +134,7 @@ void Maintenance::createControls()
     // What a screen reader says. The count keeps its number as its name, so
     // that a change is announced; its caption becomes its description.
     Wordwell->setAccessibleName(QStringLiteral("Words"));
+    Accessibility::describeLongList(Wordwell);
     Accessibility::markCurrentRowOnlyWithFocus(Wordwell);
     NewWord->setAccessibleName(QStringLiteral("New word"));
     NumWords->setAccessibleDescription(StaticText1->text());
