@@ -417,7 +417,7 @@ void Window1::playersLetter(QLineEdit *field, bool before)
     else
         m_player.CheckValidity2R();
     Banner->speakBeforeNext(QString());
-    if (m_closed)
+    if (m_queue.closed())
         return;
     const bool focusBack = hadFocus && QApplication::focusWidget() == focusWhileJudging;
     if (m.GongFlag) {
@@ -455,7 +455,7 @@ void Window1::Timer2_Action()
         focused->clearFocus();
     repaint();
     m_player.CheckValidity1();
-    if (m_closed)
+    if (m_queue.closed())
         return;
     if (m.LetterFound) {
         placeComputerLetter(m.LeftLetter ? ComputerLetter1 : ComputerLetter2);
@@ -616,14 +616,14 @@ void Window1::ScoreLetter2()
 
 void Window1::askPlayAgain()
 {
-    if (m_closed)
+    if (m_queue.closed())
         return;
     QMessageBox question(QMessageBox::Question, windowTitle(), QStringLiteral("Want to play again?"),
                          QMessageBox::Yes | QMessageBox::No, this);
     question.setDefaultButton(QMessageBox::Yes);
     // Closing the box counts as No.
     if (question.exec() == QMessageBox::Yes) {
-        if (m_closed)
+        if (m_queue.closed())
             return;
         // No move, challenge or news of the finished game acts in the new
         // one: stopping a timer also drops a firing of it that came due
@@ -635,12 +635,12 @@ void Window1::askPlayAgain()
         stopTimer(Timer2);
         return;
     }
-    if (m_closed)
+    if (m_queue.closed())
         return;
     QMessageBox goodbye(QMessageBox::NoIcon, QString(), QStringLiteral("OK, thanks for playing."), QMessageBox::Ok,
                         this);
     goodbye.exec();
-    if (m_closed)
+    if (m_queue.closed())
         return;
     close();
 }
@@ -690,7 +690,7 @@ void Window1::Test_Action()
     Banner->clear();
     repaint();
     m_player.CheckValidity2L();
-    if (m_closed)
+    if (m_queue.closed())
         return;
     if (m.GongFlag) {
         m.PP = m.PP + 1;
@@ -724,24 +724,8 @@ void Window1::repaintNow()
 
 void Window1::dispatch(std::function<void()> handler, QTimer *timer)
 {
-    if (m_closed)
-        return;
-    if (m_handling) {
-        m_pending.push_back({std::move(handler), timer, timer ? m_timerTickets.value(timer) : 0});
-        return;
-    }
-    {
-        QScopedValueRollback<bool> handling(m_handling, true);
-        handler();
-        while (!m_pending.empty() && !m_closed) {
-            PendingEvent next = std::move(m_pending.front());
-            m_pending.pop_front();
-            if (next.timer && m_timerTickets.value(next.timer) != next.ticket)
-                continue;
-            next.handler();
-        }
-    }
-    if (m_deleteWhenIdle)
+    m_queue.dispatch(std::move(handler), timer);
+    if (m_deleteWhenIdle && !m_queue.handling())
         deleteLater();
 }
 
@@ -765,28 +749,27 @@ void Window1::setFieldText(QLineEdit *field, const QString &text)
 
 void Window1::startTimer(QTimer *timer)
 {
-    if (m_closed)
+    if (m_queue.closed())
         return;
-    ++m_timerTickets[timer];
+    m_queue.timerReset(timer);
     timer->start();
 }
 
 void Window1::stopTimer(QTimer *timer)
 {
-    ++m_timerTickets[timer];
+    m_queue.timerReset(timer);
     timer->stop();
 }
 
 void Window1::closeEvent(QCloseEvent *event)
 {
-    m_closed = true;
+    m_queue.close();
     // A word-set index still being built for the move in progress is left
     // unfinished: the program is ending.
     m_yield.stop();
-    m_pending.clear();
     for (QTimer *timer : {Timer1, Timer2, Timer3, Timer4, Timer5})
         timer->stop();
-    if (m_handling && testAttribute(Qt::WA_DeleteOnClose)) {
+    if (m_queue.handling() && testAttribute(Qt::WA_DeleteOnClose)) {
         // A handler of this window is still on the stack (a scan or a box):
         // the window goes once that handler has returned.
         setAttribute(Qt::WA_DeleteOnClose, false);

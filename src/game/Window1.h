@@ -1,14 +1,12 @@
 #pragma once
 
 #include "app/ContentWindow.h"
+#include "game/HandlerQueue.h"
 #include "player/ComputerPlayer.h"
 #include "player/GameView.h"
 #include "player/ScanYield.h"
 
-#include <QHash>
-
 #include <array>
-#include <deque>
 #include <functional>
 
 class FilledRectangle;
@@ -90,15 +88,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    struct PendingEvent
-    {
-        std::function<void()> handler;
-        // A timer's firing lapses if the timer is started or stopped again
-        // before it runs.
-        QTimer *timer = nullptr;
-        quint64 ticket = 0;
-    };
-
     void createControls();
     void connectHandlers();
     void describeGhostRows();
@@ -144,11 +133,8 @@ private:
     ScanYield m_yield;
     ComputerPlayer m_player;
 
-    std::deque<PendingEvent> m_pending;
-    QHash<const QTimer *, quint64> m_timerTickets;
-    bool m_handling = false;
+    HandlerQueue m_queue;
     bool m_programChange = false;
-    bool m_closed = false;
     bool m_deleteWhenIdle = false;
     bool m_activatedOnce = false;
 };
