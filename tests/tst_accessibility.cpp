@@ -6,7 +6,7 @@
 #include "TestSupport.h"
 
 #include "app/AboutBox.h"
-#include "app/Accessibility.h"
+#include "widgets/Accessibility.h"
 #include "app/App.h"
 #include "app/Help.h"
 #include "app/WrappingMenuBar.h"

@@ -10,6 +10,7 @@
 #include "wordset/WordFile.h"
 #include "wordset/WordSetModel.h"
 #include "wordset/WordText.h"
+#include "widgets/Desktop.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -106,7 +107,7 @@ void TestMaintenance::init()
 void TestMaintenance::cleanup()
 {
     window.reset();
-    Platform::setShiftHeldForTesting({});
+    Desktop::setShiftHeldForTesting({});
     preferences.reset();
 }
 
@@ -204,7 +205,7 @@ void TestMaintenance::sortWithShiftHeldKeepsColumnOne()
 {
     const Words unsorted {"dog", "cat", "ant"};
     bool shift = true;
-    Platform::setShiftHeldForTesting([&shift] { return shift; });
+    Desktop::setShiftHeldForTesting([&shift] { return shift; });
 
     wordSetModel()->setWords(makeWordList(unsorted));
     window->SortTable->click();
@@ -484,7 +485,7 @@ void TestMaintenance::loadFileReplacesAndSorts()
     QCOMPARE(window->NumWords->text(), QStringLiteral("4"));
 
     // With Shift held as the load ends, the file's order stays.
-    Platform::setShiftHeldForTesting([] { return true; });
+    Desktop::setShiftHeldForTesting([] { return true; });
     driver.files = QStringList {path};
     window->LoadFile->click();
     QCOMPARE(window->wordSet()->words(), (Words {"cat", "dog", "ant"}));

@@ -2,7 +2,7 @@
 // temporary folder (nothing is compiled again), then read with dpkg-deb as a
 // packager would: its file list, its Debian documents and its control fields.
 
-#include "app/Maker.h"
+#include "base/Maker.h"
 #include "app/Version.h"
 
 #include <QDir>

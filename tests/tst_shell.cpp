@@ -5,10 +5,10 @@
 
 #include "app/AboutBox.h"
 #include "app/App.h"
-#include "app/FittedLabel.h"
+#include "widgets/FittedLabel.h"
 #include "app/Help.h"
-#include "app/Maker.h"
-#include "app/Platform.h"
+#include "base/Maker.h"
+#include "widgets/Desktop.h"
 #include "app/Version.h"
 #include "app/selfTest.h"
 #include "game/Module1.h"
@@ -87,7 +87,7 @@ void TestShell::init()
 
 void TestShell::cleanup()
 {
-    Platform::setAvailableGeometryForTesting(QRect());
+    Desktop::setAvailableGeometryForTesting(QRect());
     for (const char *scheme : {"http", "https", "mailto"})
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
     urls.reset();
@@ -409,7 +409,7 @@ void TestShell::windowsStayOnASmallScreen()
     QFETCH(bool, gameAtItsPlace);
     QFETCH(bool, wordsAtTheirLeft);
     QFETCH(bool, wordsAtTheirTop);
-    Platform::setAvailableGeometryForTesting(area);
+    Desktop::setAvailableGeometryForTesting(area);
 
     app->start();
     Window1 *game = app->window1();

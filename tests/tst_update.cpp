@@ -5,10 +5,10 @@
 #include "TestSupport.h"
 
 #include "app/App.h"
-#include "app/Maker.h"
+#include "base/Maker.h"
 #include "app/UpdateCheck.h"
 #include "app/Version.h"
-#include "app/WrappingLabel.h"
+#include "widgets/WrappingLabel.h"
 #include "app/selfTest.h"
 #include "app/updateWindow.h"
 #include "game/Module1.h"

@@ -2,7 +2,7 @@
 
 #include "TestSupport.h"
 
-#include "app/TextFit.h"
+#include "widgets/TextFit.h"
 #include "game/FilledRectangle.h"
 #include "game/Module1.h"
 #include "game/NewsLine.h"

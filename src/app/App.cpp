@@ -3,7 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/FixedSizeWindows.h"
 #include "app/Help.h"
-#include "app/Platform.h"
+#include "base/Platform.h"
 #include "app/WrappingMenuBar.h"
 #include "app/selfTest.h"
 #include "app/updateWindow.h"

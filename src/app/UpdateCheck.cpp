@@ -1,6 +1,6 @@
 #include "app/UpdateCheck.h"
 
-#include "app/Maker.h"
+#include "base/Maker.h"
 
 #include <QStringList>
 

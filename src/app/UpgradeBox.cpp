@@ -1,6 +1,6 @@
 #include "app/UpgradeBox.h"
 
-#include "app/WrappingLabel.h"
+#include "widgets/WrappingLabel.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "app/selfTest.h"
 
 #include "app/App.h"
-#include "app/DesignFont.h"
-#include "app/FittedLabel.h"
-#include "app/TextFit.h"
+#include "widgets/DesignFont.h"
+#include "widgets/FittedLabel.h"
+#include "widgets/TextFit.h"
 #include "app/Version.h"
 #include "app/updateWindow.h"
 

@@ -1,8 +1,8 @@
 #include "app/updateWindow.h"
 
-#include "app/DesignFont.h"
-#include "app/Maker.h"
-#include "app/TextFit.h"
+#include "widgets/DesignFont.h"
+#include "base/Maker.h"
+#include "widgets/TextFit.h"
 #include "app/UpdateCheck.h"
 #include "app/UpgradeBox.h"
 #include "app/Version.h"

@@ -1,6 +1,6 @@
 #include "game/NewsLine.h"
 
-#include "app/Accessibility.h"
+#include "widgets/Accessibility.h"
 
 #include <utility>
 

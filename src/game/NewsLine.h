@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FittedLabel.h"
+#include "widgets/FittedLabel.h"
 
 // The news line of the game window. Every text is drawn whole (FittedLabel)
 // and announced to screen readers as it appears, since the player's focus is

@@ -1,9 +1,10 @@
 #include "game/Window1.h"
 
-#include "app/Accessibility.h"
-#include "app/DesignFont.h"
-#include "app/Maker.h"
-#include "app/TextFit.h"
+#include "widgets/Accessibility.h"
+#include "widgets/Controls.h"
+#include "widgets/DesignFont.h"
+#include "widgets/FittedLabel.h"
+#include "base/Maker.h"
 #include "game/FilledRectangle.h"
 #include "game/Module1.h"
 #include "game/NewsLine.h"
@@ -37,17 +38,6 @@ QTimer *makeTimer(QObject *parent, const char *name, int milliseconds)
     timer->setSingleShot(true);
     timer->setInterval(milliseconds);
     return timer;
-}
-
-QLabel *makeLabel(QWidget *parent, const QString &name, QRect geometry, const QString &text, int size,
-                  Qt::Alignment alignment = Qt::AlignHCenter)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setFont(DesignFont::arial(size, true));
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    return label;
 }
 
 // A letter drawn on a white box is black, whatever the desktop's colours.
@@ -162,14 +152,6 @@ QWidget *makeGhostRow(QWidget *parent, const QString &accessibleName, QRect geom
     return row;
 }
 
-QPushButton *makeButton(QWidget *parent, const char *name, QRect geometry, const QString &caption, QFont font)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    button->setFont(font);
-    return button;
-}
 
 }
 
@@ -191,6 +173,11 @@ Window1::Window1(Module1 &module, WordSetHost &wordSetHost, ScanYield yield, QWi
 void Window1::createControls()
 {
     QWidget *c = content();
+    const QFont bold12 = DesignFont::arial(12, true);
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    const auto label = [&](const QString &name, QRect geometry, const QString &text) {
+        return Controls::label(c, name, geometry, text, bold12, centred);
+    };
     // The board's text fields, with and without a focus ring.
     auto *letterFieldStyle = new BoardFieldStyle(BoardFieldStyle::FocusRing::Shown);
     auto *plainFieldStyle = new BoardFieldStyle(BoardFieldStyle::FocusRing::Hidden);
@@ -200,8 +187,8 @@ void Window1::createControls()
     Timer1 = makeTimer(this, "Timer1", 1000);
     Separator1 = makeSeparator(c, "Separator1", {20, 109, 260, 4}, QFrame::HLine);
     Separator2 = makeSeparator(c, "Separator2", {135, 128, 29, 152}, QFrame::VLine);
-    StaticText1 = makeLabel(c, QStringLiteral("StaticText1"), {25, 129, 100, 20}, QStringLiteral("Computer"), 12);
-    StaticText2 = makeLabel(c, QStringLiteral("StaticText2"), {174, 128, 100, 20}, QStringLiteral("You"), 12);
+    StaticText1 = label(QStringLiteral("StaticText1"), {25, 129, 100, 20}, QStringLiteral("Computer"));
+    StaticText2 = label(QStringLiteral("StaticText2"), {174, 128, 100, 20}, QStringLiteral("You"));
 
     CurrentSpelling = makeField(c, "CurrentSpelling", {20, 37, 260, 25}, 18, false);
     CurrentSpelling->setReadOnly(true);
@@ -215,7 +202,7 @@ void Window1::createControls()
     Banner->setGeometry(20, 72, 260, 25);
     Banner->setFont(DesignFont::arial(16, true));
     Banner->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    StaticText4 = makeLabel(c, QStringLiteral("StaticText4"), {20, 11, 260, 20}, QStringLiteral("Spelling so far"), 12);
+    StaticText4 = label(QStringLiteral("StaticText4"), {20, 11, 260, 20}, QStringLiteral("Spelling so far"));
 
     // Each G-H-O-S-T row reads to a screen reader as one control whose
     // description is the letters held.
@@ -226,7 +213,7 @@ void Window1::createControls()
         Rectangle1[i] = new FilledRectangle(c);
         Rectangle1[i]->setObjectName(QStringLiteral("Rectangle1_%1").arg(i));
         Rectangle1[i]->setGeometry(box);
-        Ghost1[i] = makeLabel(c, QStringLiteral("Ghost1_%1").arg(i), box, QString(QLatin1Char(GhostLetters[i])), 12);
+        Ghost1[i] = label(QStringLiteral("Ghost1_%1").arg(i), box, QString(QLatin1Char(GhostLetters[i])));
         inkOnWhite(Ghost1[i]);
     }
     for (int i = 0; i < 5; ++i) {
@@ -234,40 +221,40 @@ void Window1::createControls()
         Rectangle2[i] = new FilledRectangle(c);
         Rectangle2[i]->setObjectName(QStringLiteral("Rectangle2_%1").arg(i));
         Rectangle2[i]->setGeometry(box);
-        Ghost2[i] = makeLabel(c, QStringLiteral("Ghost2_%1").arg(i), box, QString(QLatin1Char(GhostLetters[i])), 12);
+        Ghost2[i] = label(QStringLiteral("Ghost2_%1").arg(i), box, QString(QLatin1Char(GhostLetters[i])));
         inkOnWhite(Ghost2[i]);
     }
 
-    MyTurn = makeLabel(c, QStringLiteral("MyTurn"), {25, 231, 100, 20}, QStringLiteral("My Turn"), 12);
+    MyTurn = label(QStringLiteral("MyTurn"), {25, 231, 100, 20}, QStringLiteral("My Turn"));
     MyTurn->hide();
-    YourTurn = makeLabel(c, QStringLiteral("YourTurn"), {173, 228, 100, 20}, QStringLiteral("Your Turn"), 12);
+    YourTurn = label(QStringLiteral("YourTurn"), {173, 228, 100, 20}, QStringLiteral("Your Turn"));
     YourTurn->hide();
 
     ComputerLetter2 = makeComputerLetterField(c, "ComputerLetter2", {93, 189, 30, 30});
     YourLetter1 = makeLetterField(c, "YourLetter1", {174, 189, 30, 30});
     Timer2 = makeTimer(this, "Timer2", 2500);
-    IChallenge = makeButton(c, "IChallenge", {170, 257, 110, 21}, QStringLiteral("I Challenge!"),
+    IChallenge = Controls::button(c, "IChallenge", {170, 257, 110, 21}, QStringLiteral("I Challenge!"),
                             DesignFont::arial(12, true));
     Timer3 = makeTimer(this, "Timer3", 2000);
-    Kagi1 = makeButton(c, "Kagi1", {20, 257, 110, 21}, QStringLiteral("Support Tarnwick"),
+    Kagi1 = Controls::button(c, "Kagi1", {20, 257, 110, 21}, QStringLiteral("Support Tarnwick"),
                        DesignFont::arial(12, true));
     Timer4 = makeTimer(this, "Timer4", 2000);
     Timer5 = makeTimer(this, "Timer5", 2000);
     YourLetter2 = makeLetterField(c, "YourLetter2", {243, 189, 30, 30});
     ComputerLetter1 = makeComputerLetterField(c, "ComputerLetter1", {25, 189, 30, 30});
-    StaticText5 = makeLabel(c, QStringLiteral("StaticText5"), {69, 194, 15, 20}, QStringLiteral("..."), 12, Qt::AlignLeft);
-    StaticText6 = makeLabel(c, QStringLiteral("StaticText6"), {218, 194, 15, 20}, QStringLiteral("..."), 12, Qt::AlignLeft);
+    StaticText5 = Controls::label(c, QStringLiteral("StaticText5"), {69, 194, 15, 20}, QStringLiteral("..."), bold12,
+                                  Qt::AlignLeft | Qt::AlignVCenter);
+    StaticText6 = Controls::label(c, QStringLiteral("StaticText6"), {218, 194, 15, 20}, QStringLiteral("..."), bold12,
+                                  Qt::AlignLeft | Qt::AlignVCenter);
 
     for (QLineEdit *field : {ComputerLetter1, ComputerLetter2})
         field->setStyle(plainFieldStyle);
     for (QLineEdit *field : {YourLetter1, YourLetter2})
         field->setStyle(letterFieldStyle);
-    for (QPushButton *button : {IChallenge, Kagi1})
-        TextFit::fitCaption(button);
 
     // The developer's test controls lie below the content area: never seen,
     // and kept out of the keyboard's reach as well.
-    Test = makeButton(c, "Test", {141, 362, 23, 20}, QString(), DesignFont::arial(12, false));
+    Test = Controls::button(c, "Test", {141, 362, 23, 20}, QString(), DesignFont::arial(12, false));
     Test->setFocusPolicy(Qt::NoFocus);
     TestString = makeField(c, "TestString", {24, 313, 256, 22}, 18, false);
     TestString->setFocusPolicy(Qt::NoFocus);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ContentWindow.h"
+#include "widgets/ContentWindow.h"
 #include "game/HandlerQueue.h"
 #include "player/ComputerPlayer.h"
 #include "player/GameView.h"

@@ -1,10 +1,11 @@
 #include "wordset/Maintenance.h"
 
-#include "app/Accessibility.h"
-#include "app/DesignFont.h"
-#include "app/FittedLabel.h"
-#include "app/Platform.h"
-#include "app/TextFit.h"
+#include "widgets/Accessibility.h"
+#include "widgets/Controls.h"
+#include "widgets/DesignFont.h"
+#include "widgets/FittedLabel.h"
+#include "widgets/Desktop.h"
+#include "widgets/TextFit.h"
 #include "game/Module1.h"
 #include "wordset/DefaultWordSet.h"
 #include "wordset/GridLineDelegate.h"
@@ -48,28 +49,6 @@ QListView *makeList(QWidget *parent, const char *name, QRect geometry, WordSetMo
     return list;
 }
 
-QPushButton *makeButton(QWidget *parent, const char *name, QRect geometry, const QString &caption, QFont font)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    button->setFont(font);
-    button->setAutoDefault(false);
-    // The desktop's font may be larger than the design's boxes allow for.
-    TextFit::fitCaption(button);
-    return button;
-}
-
-QLabel *makeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text, QFont font)
-{
-    auto *label = new FittedLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
-
 QString shownPath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
@@ -97,30 +76,30 @@ void Maintenance::createControls()
     m_wordSet = new WordSetModel(this);
     Wordwell = makeList(c, "Wordwell", {18, 16, 262, 178}, m_wordSet);
     Wordwell_Open();
-    StaticText1 = makeLabel(c, "StaticText1", {55, 205, 122, 20}, QStringLiteral("Number of words:"), bold);
-    NumWords = makeLabel(c, "NumWords", {189, 205, 65, 20}, QString(), bold);
-    DeleteWord = makeButton(c, "DeleteWord", {69, 287, 157, 20}, QStringLiteral("Delete Selected Word"), bold);
-    AddWord = makeButton(c, "AddWord", {196, 247, 85, 20}, QStringLiteral("Add Word"), bold);
+    StaticText1 = Controls::label(c, QStringLiteral("StaticText1"), {55, 205, 122, 20}, QStringLiteral("Number of words:"), bold, Qt::AlignLeft | Qt::AlignVCenter);
+    NumWords = Controls::label(c, QStringLiteral("NumWords"), {189, 205, 65, 20}, QString(), bold, Qt::AlignLeft | Qt::AlignVCenter);
+    DeleteWord = Controls::button(c, "DeleteWord", {69, 287, 157, 20}, QStringLiteral("Delete Selected Word"), bold);
+    AddWord = Controls::button(c, "AddWord", {196, 247, 85, 20}, QStringLiteral("Add Word"), bold);
     NewWord = new QLineEdit(c);
     NewWord->setObjectName(QStringLiteral("NewWord"));
     NewWord->setGeometry(18, 247, 166, 22);
     NewWord->setFont(regular);
     TextFit::fitField(NewWord);
-    Count = makeLabel(c, "Count", {330, 319, 70, 20}, QString(), regular);
-    Default = makeButton(c, "Default", {59, 319, 176, 20}, QStringLiteral("Use Default Word Set"), bold);
+    Count = Controls::label(c, QStringLiteral("Count"), {330, 319, 70, 20}, QString(), regular, Qt::AlignLeft | Qt::AlignVCenter);
+    Default = Controls::button(c, "Default", {59, 319, 176, 20}, QStringLiteral("Use Default Word Set"), bold);
     m_defaultSet = new WordSetModel(defaultWordList(), this);
     Wordwell2 = makeList(c, "Wordwell2", {321, 16, 262, 178}, m_defaultSet);
-    DevTest = makeButton(c, "DevTest", {330, 367, 124, 20}, QStringLiteral("Developer Test"), regular);
+    DevTest = Controls::button(c, "DevTest", {330, 367, 124, 20}, QStringLiteral("Developer Test"), regular);
     Separator1 = new QFrame(c);
     Separator1->setObjectName(QStringLiteral("Separator1"));
     Separator1->setGeometry(22, 351, 251, 10);
     Separator1->setFrameShape(QFrame::HLine);
     Separator1->setFrameShadow(QFrame::Sunken);
-    LoadFile = makeButton(c, "LoadFile", {18, 409, 104, 20}, QStringLiteral("Load File"), bold);
-    SaveFile = makeButton(c, "SaveFile", {169, 409, 104, 20}, QStringLiteral("Save File"), bold);
-    SortTable = makeButton(c, "SortTable", {340, 319, 104, 20}, QStringLiteral("Sort Table"),
+    LoadFile = Controls::button(c, "LoadFile", {18, 409, 104, 20}, QStringLiteral("Load File"), bold);
+    SaveFile = Controls::button(c, "SaveFile", {169, 409, 104, 20}, QStringLiteral("Save File"), bold);
+    SortTable = Controls::button(c, "SortTable", {340, 319, 104, 20}, QStringLiteral("Sort Table"),
                            DesignFont::arial(12, true));
-    ClearTable = makeButton(c, "ClearTable", {97, 373, 104, 20}, QStringLiteral("Clear Table"), bold);
+    ClearTable = Controls::button(c, "ClearTable", {97, 373, 104, 20}, QStringLiteral("Clear Table"), bold);
 
     // The program's own controls lie right of the content area: never seen,
     // and kept out of the keyboard's and assistive technology's reach as well.
@@ -195,7 +174,7 @@ void Maintenance::CountWords()
 void Maintenance::SortTable_Action()
 {
     // Asked at this instant, not taken from the event that led here.
-    m_sortColumn = Platform::shiftHeld() ? 1 : 0;
+    m_sortColumn = Desktop::shiftHeld() ? 1 : 0;
     m_wordSet->sort(m_sortColumn, m_sortOrder);
 }
 

@@ -1,6 +1,6 @@
-#include "app/Accessibility.h"
+#include "widgets/Accessibility.h"
 
-#include "app/LongListAccessible.h"
+#include "widgets/LongListAccessible.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

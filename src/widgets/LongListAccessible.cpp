@@ -1,4 +1,4 @@
-#include "app/LongListAccessible.h"
+#include "widgets/LongListAccessible.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleActionInterface>

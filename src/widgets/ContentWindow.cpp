@@ -1,7 +1,7 @@
-#include "app/ContentWindow.h"
+#include "widgets/ContentWindow.h"
 
-#include "app/Accessibility.h"
-#include "app/Platform.h"
+#include "widgets/Accessibility.h"
+#include "widgets/Desktop.h"
 
 #include <QApplication>
 #include <QShowEvent>
@@ -98,7 +98,7 @@ QMargins ContentWindow::frameMargins() const
 bool ContentWindow::fitPlace(QPoint place)
 {
     const QRect designed(place, size());
-    const QRect area = Platform::availableGeometry(designed.topLeft());
+    const QRect area = Desktop::availableGeometry(designed.topLeft());
     // The window manager's frame; before it has framed this window, as it
     // framed another of the program's windows.
     QMargins margins = frameMargins();
