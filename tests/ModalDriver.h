@@ -43,8 +43,8 @@ public:
     // boxes, in order; once they run out, a box's default button is pressed,
     // else its escape button. onShown runs as each box is found, before it
     // is answered.
-    explicit ModalDriver(QStringList presses = {}, std::function<void()> onShown = {})
-        : presses(std::move(presses))
+    explicit ModalDriver(QStringList answers = {}, std::function<void()> onShown = {})
+        : presses(std::move(answers))
         , m_onShown(std::move(onShown))
     {
         m_timer.setInterval(5);

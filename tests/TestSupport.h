@@ -4,11 +4,13 @@
 #include "game/RandomSource.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
 #include <algorithm>
+#include <initializer_list>
 #include <csignal>
 
 #include <sys/resource.h>
@@ -18,8 +20,8 @@
 class FixedRandom final : public RandomSource
 {
 public:
-    explicit FixedRandom(int value)
-        : value(value)
+    explicit FixedRandom(int answer)
+        : value(answer)
     {
     }
 
@@ -43,6 +45,15 @@ private:
     QTemporaryDir m_dir;
 };
 
+
+// A list of texts written as literals, for comparisons.
+inline QStringList strings(std::initializer_list<const char *> texts)
+{
+    QStringList list;
+    for (const char *text : texts)
+        list.append(QString::fromUtf8(text));
+    return list;
+}
 
 inline void writeBytes(const QString &path, const QByteArray &bytes)
 {

@@ -427,13 +427,13 @@ void TestAccessibility::lettersAreNotTypedWithCommandKeys_data()
 
     // Alt and a menu's letter opens that menu; no other letter with a
     // command key held is played.
-    QTest::newRow("Alt+C") << QChar('c') << Qt::KeyboardModifiers(Qt::AltModifier) << "&Check for Update";
-    QTest::newRow("Alt+W") << QChar('w') << Qt::KeyboardModifiers(Qt::AltModifier) << "&Word Maintenance";
-    QTest::newRow("Alt+H") << QChar('h') << Qt::KeyboardModifiers(Qt::AltModifier) << "Wraithlex &Help";
-    QTest::newRow("Alt+E") << QChar('e') << Qt::KeyboardModifiers(Qt::AltModifier) << "&Edit";
-    QTest::newRow("Alt+Q") << QChar('q') << Qt::KeyboardModifiers(Qt::AltModifier) << "";
-    QTest::newRow("Meta+Q") << QChar('q') << Qt::KeyboardModifiers(Qt::MetaModifier) << "";
-    QTest::newRow("Ctrl+Alt+Q") << QChar('q') << (Qt::ControlModifier | Qt::AltModifier) << "";
+    QTest::newRow("Alt+C") << QChar(u'c') << Qt::KeyboardModifiers(Qt::AltModifier) << "&Check for Update";
+    QTest::newRow("Alt+W") << QChar(u'w') << Qt::KeyboardModifiers(Qt::AltModifier) << "&Word Maintenance";
+    QTest::newRow("Alt+H") << QChar(u'h') << Qt::KeyboardModifiers(Qt::AltModifier) << "Wraithlex &Help";
+    QTest::newRow("Alt+E") << QChar(u'e') << Qt::KeyboardModifiers(Qt::AltModifier) << "&Edit";
+    QTest::newRow("Alt+Q") << QChar(u'q') << Qt::KeyboardModifiers(Qt::AltModifier) << "";
+    QTest::newRow("Meta+Q") << QChar(u'q') << Qt::KeyboardModifiers(Qt::MetaModifier) << "";
+    QTest::newRow("Ctrl+Alt+Q") << QChar(u'q') << (Qt::ControlModifier | Qt::AltModifier) << "";
 }
 
 void TestAccessibility::lettersAreNotTypedWithCommandKeys()
@@ -474,10 +474,10 @@ void TestAccessibility::keyboardReachesEveryMenu()
     QCOMPARE(QApplication::focusWidget(), game->YourLetter2);
     QMenuBar *firstRow = qobject_cast<WrappingMenuBar *>(game->menuBar())->rows().first();
     const QImage before = firstRow->grab().toImage();
-    const auto key = [](Qt::Key key) {
+    const auto key = [](Qt::Key pressed) {
         QWidget *target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
                                                             : QApplication::focusWidget();
-        QTest::keyClick(target, key);
+        QTest::keyClick(target, pressed);
     };
 
     QTest::keyClick(game->YourLetter2, Qt::Key_F10);

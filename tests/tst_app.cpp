@@ -104,9 +104,9 @@ int playUnderFileSizeLimit()
 
     QJsonArray boxes;
     for (const ModalDriver::Box &box : driver.boxes)
-        boxes.append(QJsonObject {{"text", box.text}, {"buttons", QJsonArray::fromStringList(box.buttons)}});
+        boxes.append(QJsonObject {{QStringLiteral("text"), box.text}, {QStringLiteral("buttons"), QJsonArray::fromStringList(box.buttons)}});
     const QByteArray report =
-        QJsonDocument(QJsonObject {{"boxes", boxes}, {"stayedOpen", stayedOpen}}).toJson(QJsonDocument::Compact);
+        QJsonDocument(QJsonObject {{QStringLiteral("boxes"), boxes}, {QStringLiteral("stayedOpen"), stayedOpen}}).toJson(QJsonDocument::Compact);
     std::fwrite(report.constData(), 1, std::size_t(report.size()), stdout);
     std::fflush(stdout);
     return status;

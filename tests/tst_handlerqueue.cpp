@@ -2,6 +2,8 @@
 // handler runs wait their turn; a timer's firing lapses when the timer is
 // started or stopped again before it runs; nothing runs once closed.
 
+#include "TestSupport.h"
+
 #include "game/HandlerQueue.h"
 
 #include <QTest>
@@ -101,7 +103,7 @@ void TestHandlerQueue::aHandlerNeverRunsInsideAnother()
         queue.dispatch(handler(QStringLiteral("B"), [&] { queue.dispatch(handler(QStringLiteral("D"))); }));
         queue.dispatch(handler(QStringLiteral("C")));
     }));
-    QCOMPARE(log, (QStringList {"A", "B", "C", "D"}));
+    QCOMPARE(log, (strings({"A", "B", "C", "D"})));
     QCOMPARE(deepest, 1);
 }
 

@@ -151,7 +151,7 @@ void TestMaintenance::controlsFollowTheDesign()
     QCOMPARE(control->property("text").toString(), text);
     QCOMPARE(control->font().bold(), bold);
     // Only the program's own controls lie outside the 300-pixel-wide content.
-    const bool programOnly = QStringList {"Count", "Wordwell2", "DevTest", "SortTable"}.contains(name);
+    const bool programOnly = strings({"Count", "Wordwell2", "DevTest", "SortTable"}).contains(name);
     QCOMPARE(geometry.left() >= 300, programOnly);
     if (auto *button = qobject_cast<QPushButton *>(control))
         QVERIFY(!button->isDefault());

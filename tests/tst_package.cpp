@@ -328,9 +328,9 @@ void TestPackage::copyright()
 
     // The word list's notice, every line of it, in order; the lines of the
     // licence text are indented, and its empty lines are " .".
-    const auto textLines = [](const QString &text) {
+    const auto textLines = [](const QString &whole) {
         QStringList lines;
-        for (const QString &line : text.split(QLatin1Char('\n'))) {
+        for (const QString &line : whole.split(QLatin1Char('\n'))) {
             const QString trimmed = line.trimmed();
             if (!trimmed.isEmpty() && trimmed != QLatin1String("."))
                 lines.append(trimmed);

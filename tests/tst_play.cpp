@@ -113,7 +113,7 @@ void TestPlay::cleanup()
 
 void TestPlay::fire(QTimer *timer)
 {
-    QVERIFY2(timer->isActive(), qPrintable(timer->objectName() + " is not pending"));
+    QVERIFY2(timer->isActive(), qPrintable(timer->objectName() + QStringLiteral(" is not pending")));
     timer->stop();
     QMetaObject::invokeMethod(timer, "timeout");
 }
@@ -364,9 +364,9 @@ void TestPlay::wordsEnd()
     QCOMPARE(ghosts(window->Ghost1), 0);
     QVERIFY(m.WordString.empty());
     QVERIFY(fragment().isEmpty());
-    for (QLineEdit *field : {window->YourLetter1, window->YourLetter2, window->ComputerLetter1,
-                             window->ComputerLetter2})
-        QVERIFY(field->text().isEmpty());
+    for (QLineEdit *emptied : {window->YourLetter1, window->YourLetter2, window->ComputerLetter1,
+                               window->ComputerLetter2})
+        QVERIFY(emptied->text().isEmpty());
     // Both player fields are enabled again, the one typed into too, and the
     // next keystroke goes where the last one went.
     QVERIFY(window->YourLetter1->isEnabled());
@@ -462,7 +462,7 @@ void TestPlay::fifthLetterEndsTheGame()
     QVERIFY(answers.boxes.size() >= 1);
     QCOMPARE(answers.boxes[0].text, QStringLiteral("Want to play again?"));
     QCOMPARE(answers.boxes[0].icon, QMessageBox::Question);
-    QCOMPARE(answers.boxes[0].buttons, QStringList({"Yes", "No"}));
+    QCOMPARE(answers.boxes[0].buttons, strings({"Yes", "No"}));
     QCOMPARE(answers.boxes[0].defaultButton, QStringLiteral("Yes"));
     if (answer == QStringLiteral("Yes")) {
         QCOMPARE(answers.boxes.size(), 1);
@@ -477,7 +477,7 @@ void TestPlay::fifthLetterEndsTheGame()
     } else {
         QCOMPARE(answers.boxes.size(), 2);
         QCOMPARE(answers.boxes[1].text, QStringLiteral("OK, thanks for playing."));
-        QCOMPARE(answers.boxes[1].buttons, QStringList {"OK"});
+        QCOMPARE(answers.boxes[1].buttons, strings({"OK"}));
         // The plain OK box, as every other message of the game.
         QVERIFY(answers.boxes[1].title.isEmpty());
         QCOMPARE(answers.boxes[1].icon, QMessageBox::NoIcon);

@@ -105,19 +105,19 @@ void TestShell::menusFollowTheDesign_data()
     QTest::addColumn<QList<QKeySequence>>("shortcuts");
 
     QTest::newRow("Edit") << "EditMenu" << "&Edit"
-                          << QStringList {"EditUndo", "UntitledMenu1", "EditCut", "EditCopy", "EditPaste",
-                                          "EditClear", "UntitledMenu0", "EditSelectAll"}
-                          << QStringList {"&Undo", "", "Cu&t", "&Copy", "&Paste", "&Delete", "", "Select &All"}
+                          << strings({"EditUndo", "UntitledMenu1", "EditCut", "EditCopy", "EditPaste",
+                                          "EditClear", "UntitledMenu0", "EditSelectAll"})
+                          << strings({"&Undo", "", "Cu&t", "&Copy", "&Paste", "&Delete", "", "Select &All"})
                           << QList<QKeySequence> {QKeySequence::Undo, {}, QKeySequence::Cut, QKeySequence::Copy,
                                                   QKeySequence::Paste, {}, {}, QKeySequence::SelectAll};
     QTest::newRow("Word Maintenance") << "WordMaintenanceMenu" << "&Word Maintenance"
-                                      << QStringList {"WordMaintenanceShowWordMaintenance"}
-                                      << QStringList {"Show Word Maintenance"} << QList<QKeySequence> {{}};
+                                      << strings({"WordMaintenanceShowWordMaintenance"})
+                                      << strings({"Show Word Maintenance"}) << QList<QKeySequence> {{}};
     QTest::newRow("Check for Update") << "CheckforUpdateMenu" << "&Check for Update"
-                                      << QStringList {"CheckforUpdateCheckNow"} << QStringList {"Check Now"}
+                                      << strings({"CheckforUpdateCheckNow"}) << strings({"Check Now"})
                                       << QList<QKeySequence> {{}};
-    QTest::newRow("Help") << "HelpMenu" << "Wraithlex &Help" << QStringList {"HelpShow", "WraithlexHelpAbout"}
-                          << QStringList {"Show Help", "About..."} << QList<QKeySequence> {{}, {}};
+    QTest::newRow("Help") << "HelpMenu" << "Wraithlex &Help" << strings({"HelpShow", "WraithlexHelpAbout"})
+                          << strings({"Show Help", "About..."}) << QList<QKeySequence> {{}, {}};
 }
 
 void TestShell::menusFollowTheDesign()

@@ -661,12 +661,12 @@ void TestUpdate::explanationWrapsAndIsCutOnlyWhereItMust_data()
                                          << " New words.\n\n  More of them. \n";
     QTest::newRow("a run wraps inside") << QString(100, QLatin1Char('x')) << 30 << 10 << 4 << QString(100, QLatin1Char('x'));
     QTest::newRow("lines past the room") << "one\ntwo\nthree\nfour\nfive" << 40 << 3 << 3
-                                         << "one\ntwo\nthree" + ellipsis;
+                                         << QStringLiteral("one\ntwo\nthree") + ellipsis;
     QTest::newRow("a line exactly at the end") << "one\ntwo\nthree" << 40 << 3 << 3 << "one\ntwo\nthree";
-    QTest::newRow("only line breaks past the room") << "New words." + QString(1000, QLatin1Char('\n')) << 40 << 3 << 1
-                                                    << "New words." + QString(1000, QLatin1Char('\n'));
-    QTest::newRow("only spaces past the room") << "New words." + QString(100000, QLatin1Char(' ')) << 40 << 3 << 1
-                                               << "New words." + QString(100000, QLatin1Char(' '));
+    QTest::newRow("only line breaks past the room") << QStringLiteral("New words.") + QString(1000, QLatin1Char('\n')) << 40 << 3 << 1
+                                                    << QStringLiteral("New words.") + QString(1000, QLatin1Char('\n'));
+    QTest::newRow("only spaces past the room") << QStringLiteral("New words.") + QString(100000, QLatin1Char(' ')) << 40 << 3 << 1
+                                               << QStringLiteral("New words.") + QString(100000, QLatin1Char(' '));
 }
 
 void TestUpdate::explanationWrapsAndIsCutOnlyWhereItMust()
