@@ -91,17 +91,20 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The shared libraries come from dpkg-shlibdeps, which names the packages and
 # versions of the system the package is built on. Fonts are not linked, so
 # they are named here: the windows are designed in Arial, and Liberation Sans
-# is its metric twin. The X11 platform plugin ships in libqt6gui6 itself.
+# is its metric twin; the menus and the Word Maintenance window use the
+# desktop's own face, DejaVu Sans on Debian, without which a system that has
+# only the Liberation fonts draws them in Liberation Mono. The X11 platform
+# plugin ships in libqt6gui6 itself.
 # CPack hands dpkg-shlibdeps the files that `file` calls ELF programs, so it
 # needs both.
 find_program(WRAITHLEX_DPKG_SHLIBDEPS dpkg-shlibdeps)
 find_program(WRAITHLEX_FILE file)
 if(WRAITHLEX_DPKG_SHLIBDEPS AND WRAITHLEX_FILE)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "libc6, libstdc++6, libqt6core6, libqt6gui6, libqt6widgets6, libqt6network6, fonts-liberation")
+        "libc6, libstdc++6, libqt6core6, libqt6gui6, libqt6widgets6, libqt6network6, fonts-liberation, fonts-dejavu-core")
 endif()
 # Links to the maker's pages and mail open through xdg-open, which Qt looks
 # for first. Wayland desktops run the game through XWayland (GNOME's and

@@ -10,7 +10,12 @@ ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev scowl
 build_preset bench >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+# A home of its own, removed at the end: nothing of the bench stays behind.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -m 700 "$scratch/runtime"
+export HOME="$scratch" XDG_CONFIG_HOME="$scratch/.config" XDG_CACHE_HOME="$scratch/.cache" \
+    XDG_RUNTIME_DIR="$scratch/runtime"
 build/bench/bench/wraithlex_bench
 
 # Resident memory of a program once it has started and settled.

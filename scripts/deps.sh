@@ -32,11 +32,19 @@ ensure_packages() {
     fi
 }
 
-# What building the game needs; fonts-liberation makes "Arial" resolve.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-liberation)
+# What building the game needs. fonts-liberation makes "Arial" resolve;
+# fonts-dejavu-core is the desktop's own face ("Sans Serif", the menus and the
+# Word Maintenance window): without it fontconfig answers with a monospace font.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation fonts-dejavu-core)
 
-# build_preset NAME: configures and builds one of the CMake presets.
+# build_preset NAME: configures and builds one of the CMake presets. A build
+# folder made by another generator (builds were made with Makefiles before
+# Ninja) is made afresh.
 build_preset() {
+    local cache="build/$1/CMakeCache.txt"
+    if [ -f "$cache" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$cache"; then
+        rm -rf "build/$1"
+    fi
     cmake --preset "$1" >/dev/null
     cmake --build --preset "$1" --parallel "$(nproc)"
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -42,8 +43,8 @@ public:
     // boxes, in order; once they run out, a box's default button is pressed,
     // else its escape button. onShown runs as each box is found, before it
     // is answered.
-    explicit ModalDriver(QStringList presses = {}, std::function<void()> onShown = {})
-        : presses(std::move(presses))
+    explicit ModalDriver(QStringList answers = {}, std::function<void()> onShown = {})
+        : presses(std::move(answers))
         , m_onShown(std::move(onShown))
     {
         m_timer.setInterval(5);
@@ -90,7 +91,10 @@ private:
         Box seen;
         seen.title = box->windowTitle();
         seen.text = box->text();
-        seen.informativeText = box->informativeText();
+        // What the box says below its text: its informative text, or the
+        // text drawn by an explanation label of its own.
+        const QLabel *explanation = box->findChild<QLabel *>(QStringLiteral("explanation"));
+        seen.informativeText = explanation ? explanation->property("shownText").toString() : box->informativeText();
         seen.icon = box->icon();
         for (QAbstractButton *button : box->buttons())
             seen.buttons.append(caption(button));

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "app/Platform.h"
+#include "base/Platform.h"
 #include "game/RandomSource.h"
 #include "wordset/WordText.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
 #include <algorithm>
+#include <initializer_list>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -21,8 +23,8 @@
 class FixedRandom final : public RandomSource
 {
 public:
-    explicit FixedRandom(int value)
-        : value(value)
+    explicit FixedRandom(int answer)
+        : value(answer)
     {
     }
 
@@ -52,6 +54,15 @@ inline QByteArray wordFileBytes(const std::vector<std::string> &words)
     std::string text;
     WordText::appendLines(*makeWordList(words), 0, std::string::npos, text);
     return QByteArray::fromStdString(text);
+}
+
+// A list of texts written as literals, for comparisons.
+inline QStringList strings(std::initializer_list<const char *> texts)
+{
+    QStringList list;
+    for (const char *text : texts)
+        list.append(QString::fromUtf8(text));
+    return list;
 }
 
 inline void writeBytes(const QString &path, const QByteArray &bytes)

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include "app/AboutBox.h"
+#include "widgets/Accessibility.h"
 #include "app/App.h"
 #include "app/Help.h"
 #include "app/WrappingMenuBar.h"
@@ -17,6 +18,7 @@
 #include "wordset/Maintenance.h"
 
 #include <QAbstractItemView>
+#include <QAbstractListModel>
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -107,19 +111,54 @@ QString highlighted(ContentWindow *window)
     return QString();
 }
 
-// Whether the row draws the title as the style marks a chosen one.
-bool drawnHighlighted(QMenuBar *row, QAction *title)
+// Whether the title is drawn otherwise than in the picture of the row taken
+// before: each style marks a chosen title in its own way (a fill, a frame,
+// a coloured bar), but every one of them shows it.
+bool drawnHighlighted(QMenuBar *row, QAction *title, const QImage &before)
 {
-    const QImage image = row->grab().toImage();
+    const QImage now = row->grab().toImage();
     const QRect area = row->actionGeometry(title);
-    const QRgb highlight = row->palette().color(QPalette::Highlight).rgb();
-    int marked = 0;
+    int changed = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x)
-            marked += image.pixel(x, y) == highlight;
+            changed += now.pixel(x, y) != before.pixel(x, y);
     }
-    return marked * 3 > area.width() * area.height();
+    return changed * 10 > area.width() * area.height();
 }
+
+// The styles Debian ships for Qt 6 (Fusion and Windows with Qt itself, the
+// Adwaita family with adwaita-qt6), one row each; a style that is not
+// installed is skipped in the test.
+void addStyleRows()
+{
+    QTest::addColumn<QString>("style");
+    for (const char *style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark", "Adwaita-HighContrast",
+                              "Adwaita-HighContrastInverse"})
+        QTest::newRow(style) << QString::fromLatin1(style);
+}
+
+// Rows "row 0", "row 1", ... that count every read of their data.
+class CountingRows : public QAbstractListModel
+{
+public:
+    explicit CountingRows(int rows)
+        : m_rows(rows)
+    {
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_rows; }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        ++reads;
+        return role == Qt::DisplayRole ? QVariant(QStringLiteral("row %1").arg(index.row())) : QVariant();
+    }
+
+    mutable int reads = 0;
+
+private:
+    int m_rows = 0;
+};
 
 QString openMenu()
 {
@@ -139,24 +178,36 @@ private slots:
     void everyControlHasAName();
     void ghostRowsDescribeTheLettersHeld();
     void newsAndMovesAreAnnounced();
+    void wordMaintenanceAnnouncesItsCount();
     void keyboardAlonePlaysAndChallenges();
     void eachMenuBarIsWholeOnItsOwn();
     void lettersAreNotTypedWithCommandKeys_data();
     void lettersAreNotTypedWithCommandKeys();
+    void keyboardReachesEveryMenu_data();
     void keyboardReachesEveryMenu();
     void computersMoveLeavesThePlayerInTheMenus();
+    void oneEscapeLeavesAMenuOpenedWithTheMouse();
+    void menusNeverKeepTheFocusAfterACommand();
     void windowsReadAsFramesNamedByTheirTitles();
     void unseenControlsAreOutOfReach();
     void listRowIsFocusedOnlyWithTheList();
+    void longListIsSizedWithoutReadingItsRows();
+    void wordListReadsAsATableOfItsWords();
 
 private:
+    // Starts the game afresh under the named style; false when it is not installed.
+    bool restartInStyle(const QString &style);
+
     std::unique_ptr<ScopedPreferences> preferences;
     std::unique_ptr<Module1> m;
     std::unique_ptr<App> app;
+    QString m_startStyle;
 };
 
 void TestAccessibility::init()
 {
+    if (m_startStyle.isEmpty())
+        m_startStyle = QApplication::style()->name();
     preferences = std::make_unique<ScopedPreferences>();
     m = std::make_unique<Module1>();
     app = std::make_unique<App>(*m);
@@ -169,6 +220,20 @@ void TestAccessibility::cleanup()
     app.reset();
     m.reset();
     preferences.reset();
+    if (QApplication::style()->name() != m_startStyle)
+        QApplication::setStyle(m_startStyle);
+}
+
+bool TestAccessibility::restartInStyle(const QString &style)
+{
+    if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
+        return false;
+    app.reset();
+    QApplication::setStyle(style);
+    app = std::make_unique<App>(*m);
+    app->start();
+    m->R = std::make_unique<FixedRandom>(10);
+    return true;
 }
 
 void TestAccessibility::everyControlHasAName()
@@ -216,49 +281,92 @@ void TestAccessibility::newsAndMovesAreAnnounced()
     QVERIFY(QTest::qWaitForWindowActive(game));
     // What screen readers are told to speak wherever the focus is: each
     // announcement is a notification of its own that appears in the window
-    // (screen readers speak notifications as they appear).
-    const auto heardSoFar = [game] {
-        QStringList heard;
+    // (screen readers speak notifications as they appear). Each step
+    // returns what was announced since the one before.
+    QStringList heardBefore;
+    const auto heard = [game, &heardBefore] {
+        QStringList all;
         for (QWidget *child : game->content()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             QAccessibleInterface *face = QAccessible::queryAccessibleInterface(child);
             if (face->role() == QAccessible::Notification && child->isVisible())
-                heard.append(face->text(QAccessible::Name));
+                all.append(face->text(QAccessible::Name));
         }
-        return heard;
+        const QStringList news = all.mid(heardBefore.size());
+        heardBefore = all;
+        return news;
     };
-    QStringList heard;
     const auto fire = [](QTimer *timer) {
         QVERIFY(timer->isActive());
         timer->stop();
         QMetaObject::invokeMethod(timer, "timeout");
     };
 
+    // The new game's news, once the window is there.
+    QCOMPARE(heard(), QStringList {QStringLiteral("You go first!")});
+
+    // The player's letter: the fragment with the verdict on it.
     QTest::keyClick(game->YourLetter2, 'q');
-    heard = heardSoFar();
-    QCOMPARE(heard, QStringList {QStringLiteral("I'm thinking...")});
+    QCOMPARE(heard(), QStringList {QStringLiteral("q. I'm thinking...")});
     // The news line still reads as its text when the player goes to it.
     QCOMPARE(accessible(game->Banner, QAccessible::Name), QStringLiteral("I'm thinking..."));
 
+    // The computer's turn, and its letter with the side it went to.
     fire(game->Timer2);
-    heard = heardSoFar();
     const bool before = !game->ComputerLetter1->text().isEmpty();
     const QString letter = (before ? game->ComputerLetter1 : game->ComputerLetter2)->text();
     QVERIFY(!letter.isEmpty());
-    QCOMPARE(heard.size(), 2);
-    QCOMPARE(heard.last(), QStringLiteral("Computer adds %1 %2: %3")
-                               .arg(letter.toUpper(), before ? QStringLiteral("before") : QStringLiteral("after"),
-                                    game->CurrentSpelling->text()));
+    QCOMPARE(heard(), (QStringList {QStringLiteral("My turn"),
+                                    QStringLiteral("Computer adds %1 %2: %3")
+                                        .arg(letter.toUpper(), before ? QStringLiteral("before") : QStringLiteral("after"),
+                                             game->CurrentSpelling->text())}));
+
+    // The turn comes back with no field focused, and a letter typed then
+    // is no move.
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    fire(game->Timer1);
+    QCOMPARE(heard(), QStringList {QStringLiteral("Your turn. Tab goes to the letter fields.")});
+    const QString fragment = game->CurrentSpelling->text();
+    QTest::keyClick(game, 'e');
+    QCOMPARE(heard(), QStringList {QStringLiteral("No letter field has the focus. Tab goes to them.")});
+    QCOMPARE(game->CurrentSpelling->text(), fragment);
+    QTest::keyClick(game, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), game->YourLetter1);
 
     // The challenge's answer, then the letter it costs.
     QTest::mouseClick(game->IChallenge, Qt::LeftButton);
-    heard = heardSoFar();
-    QCOMPARE(heard.size(), 3);
-    QCOMPARE(heard.last(), game->Banner->text());
+    QCOMPARE(heard(), QStringList {game->Banner->text()});
     const bool caught = game->Timer4->isActive();
     fire(caught ? game->Timer4 : game->Timer3);
-    heard = heardSoFar();
-    QCOMPARE(heard.size(), 4);
-    QCOMPARE(heard.last(), caught ? QStringLiteral("Computer takes a letter: G") : QStringLiteral("You take a letter: G"));
+    QCOMPARE(heard().value(0),
+             caught ? QStringLiteral("Computer takes a letter: G") : QStringLiteral("You take a letter: G"));
+}
+
+void TestAccessibility::wordMaintenanceAnnouncesItsCount()
+{
+    QVERIFY(app->WordMaintenanceShowWordMaintenance());
+    Maintenance *words = app->maintenance();
+    QVERIFY(QTest::qWaitForWindowActive(words));
+    const auto lastHeard = [words] {
+        QString last;
+        for (QWidget *child : words->content()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(child);
+            if (face->role() == QAccessible::Notification && child->isVisible())
+                last = face->text(QAccessible::Name);
+        }
+        return last;
+    };
+
+    words->NewWord->setText(QStringLiteral("zebroid"));
+    words->AddWord->click();
+    QCOMPARE(lastHeard(), QStringLiteral("81,459 words"));
+
+    const QRect first = words->Wordwell->visualRect(words->Wordwell->model()->index(0, 0));
+    QTest::mouseClick(words->Wordwell->viewport(), Qt::LeftButton, {}, first.center());
+    words->DeleteWord->click();
+    QCOMPARE(lastHeard(), QStringLiteral("aardvark deleted. 81,458 words"));
+
+    words->ClearTable->click();
+    QCOMPARE(lastHeard(), QStringLiteral("0 words"));
 }
 
 void TestAccessibility::keyboardAlonePlaysAndChallenges()
@@ -319,13 +427,13 @@ void TestAccessibility::lettersAreNotTypedWithCommandKeys_data()
 
     // Alt and a menu's letter opens that menu; no other letter with a
     // command key held is played.
-    QTest::newRow("Alt+C") << QChar('c') << Qt::KeyboardModifiers(Qt::AltModifier) << "&Check for Update";
-    QTest::newRow("Alt+W") << QChar('w') << Qt::KeyboardModifiers(Qt::AltModifier) << "&Word Maintenance";
-    QTest::newRow("Alt+H") << QChar('h') << Qt::KeyboardModifiers(Qt::AltModifier) << "Wraithlex &Help";
-    QTest::newRow("Alt+E") << QChar('e') << Qt::KeyboardModifiers(Qt::AltModifier) << "&Edit";
-    QTest::newRow("Alt+Q") << QChar('q') << Qt::KeyboardModifiers(Qt::AltModifier) << "";
-    QTest::newRow("Meta+Q") << QChar('q') << Qt::KeyboardModifiers(Qt::MetaModifier) << "";
-    QTest::newRow("Ctrl+Alt+Q") << QChar('q') << (Qt::ControlModifier | Qt::AltModifier) << "";
+    QTest::newRow("Alt+C") << QChar(u'c') << Qt::KeyboardModifiers(Qt::AltModifier) << "&Check for Update";
+    QTest::newRow("Alt+W") << QChar(u'w') << Qt::KeyboardModifiers(Qt::AltModifier) << "&Word Maintenance";
+    QTest::newRow("Alt+H") << QChar(u'h') << Qt::KeyboardModifiers(Qt::AltModifier) << "Wraithlex &Help";
+    QTest::newRow("Alt+E") << QChar(u'e') << Qt::KeyboardModifiers(Qt::AltModifier) << "&Edit";
+    QTest::newRow("Alt+Q") << QChar(u'q') << Qt::KeyboardModifiers(Qt::AltModifier) << "";
+    QTest::newRow("Meta+Q") << QChar(u'q') << Qt::KeyboardModifiers(Qt::MetaModifier) << "";
+    QTest::newRow("Ctrl+Alt+Q") << QChar(u'q') << (Qt::ControlModifier | Qt::AltModifier) << "";
 }
 
 void TestAccessibility::lettersAreNotTypedWithCommandKeys()
@@ -351,22 +459,31 @@ void TestAccessibility::lettersAreNotTypedWithCommandKeys()
     QCOMPARE(game->CurrentSpelling->text(), QString(key));
 }
 
+void TestAccessibility::keyboardReachesEveryMenu_data()
+{
+    addStyleRows();
+}
+
 void TestAccessibility::keyboardReachesEveryMenu()
 {
+    QFETCH(QString, style);
+    if (!restartInStyle(style))
+        QSKIP("This style is not installed");
     Window1 *game = app->window1();
     QVERIFY(QTest::qWaitForWindowActive(game));
     QCOMPARE(QApplication::focusWidget(), game->YourLetter2);
-    const auto key = [](Qt::Key key) {
+    QMenuBar *firstRow = qobject_cast<WrappingMenuBar *>(game->menuBar())->rows().first();
+    const QImage before = firstRow->grab().toImage();
+    const auto key = [](Qt::Key pressed) {
         QWidget *target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
                                                             : QApplication::focusWidget();
-        QTest::keyClick(target, key);
+        QTest::keyClick(target, pressed);
     };
 
     QTest::keyClick(game->YourLetter2, Qt::Key_F10);
     QCOMPARE(highlighted(game), QStringLiteral("&Edit"));
-    QMenuBar *firstRow = qobject_cast<WrappingMenuBar *>(game->menuBar())->rows().first();
-    QVERIFY(drawnHighlighted(firstRow, firstRow->actions().first()));
-    QVERIFY(!drawnHighlighted(firstRow, firstRow->actions().last()));
+    QVERIFY(drawnHighlighted(firstRow, firstRow->actions().first(), before));
+    QVERIFY(!drawnHighlighted(firstRow, firstRow->actions().last(), before));
     // Right goes through all four menus, across both rows, and round again.
     for (const char *title : {"&Word Maintenance", "&Check for Update", "Wraithlex &Help", "&Edit"}) {
         key(Qt::Key_Right);
@@ -423,6 +540,49 @@ void TestAccessibility::keyboardReachesEveryMenu()
     game->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(game));
     QCOMPARE(QApplication::focusWidget(), game->YourLetter2);
+}
+
+void TestAccessibility::oneEscapeLeavesAMenuOpenedWithTheMouse()
+{
+    Window1 *game = app->window1();
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    QCOMPARE(QApplication::focusWidget(), game->YourLetter2);
+    QMenuBar *firstRow = qobject_cast<WrappingMenuBar *>(game->menuBar())->rows().first();
+    QAction *edit = firstRow->actions().first();
+    QTest::mouseClick(firstRow, Qt::LeftButton, {}, firstRow->actionGeometry(edit).center());
+    QTRY_COMPARE(openMenu(), QStringLiteral("&Edit"));
+
+    // One Escape: the menu closes and the focus is back where it was, so
+    // the next letter is played.
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QVERIFY(openMenu().isEmpty());
+    // (The window's own focus: offscreen, the closed menu stays the active window.)
+    QTRY_COMPARE(game->focusWidget(), game->YourLetter2);
+    QVERIFY(highlighted(game).isEmpty());
+    QTest::keyClick(game->YourLetter2, 'q');
+    QCOMPARE(game->CurrentSpelling->text(), QStringLiteral("q"));
+}
+
+void TestAccessibility::menusNeverKeepTheFocusAfterACommand()
+{
+    // After the computer's move no control has the focus; a command chosen
+    // by keyboard then must not leave it on the menu bar, where the window
+    // would find it again when it comes back to the front.
+    Window1 *game = app->window1();
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    QTest::keyClick(game->YourLetter2, 'q');
+    game->Timer2->stop();
+    QMetaObject::invokeMethod(game->Timer2, "timeout");
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+
+    QTest::keyClick(game, Qt::Key_H, Qt::AltModifier);
+    QCOMPARE(openMenu(), QStringLiteral("Wraithlex &Help"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    QTRY_VERIFY(app->help()->isVisible());
+    QTRY_VERIFY(!qobject_cast<QMenuBar *>(game->focusWidget()));
+    game->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    QVERIFY(!qobject_cast<QMenuBar *>(QApplication::focusWidget()));
 }
 
 void TestAccessibility::computersMoveLeavesThePlayerInTheMenus()
@@ -515,6 +675,91 @@ void TestAccessibility::listRowIsFocusedOnlyWithTheList()
     QVERIFY(words->Wordwell->hasFocus());
     QCOMPARE(words->Wordwell->currentIndex().row(), row);
     QVERIFY(rowState(row).focused);
+}
+
+void TestAccessibility::longListIsSizedWithoutReadingItsRows()
+{
+    // Entering a list, a screen reader says its name and size and the row
+    // that has the focus. Asked of a list, the size meant asking every row
+    // for its role: for the word set, half a minute of silence.
+    CountingRows rows(100000);
+    QListView list;
+    list.setModel(&rows);
+    list.setAccessibleName(QStringLiteral("Rows"));
+    Accessibility::describeLongList(&list);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.setFocus();
+    list.setCurrentIndex(rows.index(40));
+    rows.reads = 0;
+
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&list);
+    QCOMPARE(face->role(), QAccessible::Table);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Rows"));
+    QVERIFY(face->state().focused);
+    QAccessibleTableInterface *table = face->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 100000);
+    QCOMPARE(table->columnCount(), 1);
+    QCOMPARE(face->childCount(), 100000);
+    QCOMPARE(rows.reads, 0);
+
+    // The focused row, and only it, is read.
+    QAccessibleInterface *focused = face->focusChild();
+    QVERIFY(focused);
+    QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("row 40"));
+    QVERIFY(focused->state().focused);
+    QCOMPARE(focused->tableCellInterface()->rowIndex(), 40);
+    QCOMPARE(face->indexOfChild(focused), 40);
+    QCOMPARE(focused->parent(), face);
+    QVERIFY(rows.reads > 0);
+    QVERIFY2(rows.reads <= 10, qPrintable(QString::number(rows.reads)));
+    // Asked again, a row is the same object; past the end there is none.
+    QCOMPARE(face->child(40), focused);
+    QCOMPARE(table->cellAt(40, 0), focused);
+    QVERIFY(!face->child(100000));
+    QVERIFY(!table->cellAt(0, 1));
+}
+
+void TestAccessibility::wordListReadsAsATableOfItsWords()
+{
+    QVERIFY(app->WordMaintenanceShowWordMaintenance());
+    Maintenance *words = app->maintenance();
+    QVERIFY(QTest::qWaitForWindowActive(words));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(words->Wordwell);
+    QAccessibleTableInterface *table = face->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 81458);
+    QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("aardvark"));
+    QCOMPARE(table->cellAt(81457, 0)->text(QAccessible::Name), QStringLiteral("zymurgy"));
+
+    // Each row the arrow keys reach is told by its word: the list tells
+    // screen readers of the focus on the row with the row's place in it.
+    words->Wordwell->setFocus(Qt::TabFocusReason);
+    QStringList heard;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(words->Wordwell, Qt::Key_Down);
+        QAccessibleEvent focus(words->Wordwell, QAccessible::Focus);
+        focus.setChild(words->Wordwell->currentIndex().row());
+        QAccessibleInterface *row = focus.accessibleInterface();
+        QCOMPARE(row->role(), QAccessible::Cell);
+        QCOMPARE(face->focusChild(), row);
+        heard.append(row->text(QAccessible::Name));
+    }
+    QCOMPARE(heard, (QStringList {QStringLiteral("aardvarks"), QStringLiteral("aback"), QStringLiteral("abacus")}));
+    QVERIFY(table->cellAt(3, 0)->state().focused);
+    QVERIFY(table->isRowSelected(3));
+    QCOMPARE(table->selectedRows(), QList<int> {3});
+
+    // A word added at the top moves every row: the rows read anew.
+    words->NewWord->setText(QStringLiteral("aaa"));
+    words->AddWord->click();
+    QCOMPARE(table->rowCount(), 81459);
+    QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("aaa"));
+    QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("aardvark"));
+    words->ClearTable->click();
+    QCOMPARE(table->rowCount(), 0);
+    QVERIFY(!table->cellAt(0, 0));
 }
 
 QTEST_MAIN(TestAccessibility)

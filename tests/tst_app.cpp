@@ -3,8 +3,14 @@
 #include "ModalDriver.h"
 #include "TestSupport.h"
 
+#include "app/AboutBox.h"
 #include "app/App.h"
+#include "app/FixedSizeWindows.h"
+#include "app/Help.h"
+#include "app/UpdateCheck.h"
 #include "app/Version.h"
+#include "app/selfTest.h"
+#include "app/updateWindow.h"
 #include "game/Module1.h"
 #include "game/NewsLine.h"
 #include "game/Window1.h"
@@ -18,11 +24,14 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cerrno>
@@ -94,9 +103,9 @@ int playUnderFileSizeLimit()
 
     QJsonArray boxes;
     for (const ModalDriver::Box &box : driver.boxes)
-        boxes.append(QJsonObject {{"text", box.text}, {"buttons", QJsonArray::fromStringList(box.buttons)}});
+        boxes.append(QJsonObject {{QStringLiteral("text"), box.text}, {QStringLiteral("buttons"), QJsonArray::fromStringList(box.buttons)}});
     const QByteArray report =
-        QJsonDocument(QJsonObject {{"boxes", boxes}, {"stayedOpen", stayedOpen}}).toJson(QJsonDocument::Compact);
+        QJsonDocument(QJsonObject {{QStringLiteral("boxes"), boxes}, {QStringLiteral("stayedOpen"), stayedOpen}}).toJson(QJsonDocument::Compact);
     std::fwrite(report.constData(), 1, std::size_t(report.size()), stdout);
     std::fflush(stdout);
     return status;
@@ -120,8 +129,20 @@ private slots:
     void fileSizeLimitFailsLikeAFullDisk();
     void closingDuringTheComputersMoveEndsTheWork();
     void versionComesFromTheBuild();
+    void windowsOfferNoMaximising_data();
+    void windowsOfferNoMaximising();
+    void maximisedWindowReturnsToItsSize_data();
+    void maximisedWindowReturnsToItsSize();
+    void maximisedMessageBoxReturnsToItsSize();
+    void strictWindowSystemSeesNoMaximisedFrame();
 
 private:
+    // Opens one of the program's windows, by the name of its class, as its
+    // menu command does.
+    QWidget *openWindow(const QString &name);
+
+    // Stands in for the update server: takes the request and never answers.
+    QTcpServer silentServer;
     std::unique_ptr<ScopedPreferences> preferences;
     std::unique_ptr<Module1> m;
     std::unique_ptr<App> app;
@@ -142,6 +163,7 @@ void TestApp::init()
 
 void TestApp::cleanup()
 {
+    UpdateCheck::setUpdateUrlForTesting(QUrl());
     app.reset();
     m.reset();
     preferences.reset();
@@ -354,6 +376,183 @@ void TestApp::versionComesFromTheBuild()
     QCOMPARE(Version::BugVersion, 0);
     QCOMPARE(QString::fromLatin1(Version::ShortVersion), QStringLiteral("2.1.0"));
     QCOMPARE(QString::fromLatin1(Version::LongVersion), QStringLiteral("2.1.0"));
+}
+
+QWidget *TestApp::openWindow(const QString &name)
+{
+    app->start();
+    if (name == QLatin1String("Window1"))
+        return app->window1();
+    if (name == QLatin1String("Maintenance")) {
+        app->WordMaintenanceShowWordMaintenance();
+        return app->maintenance();
+    }
+    if (name == QLatin1String("selfTest")) {
+        app->CheckforUpdateCheckNow();
+        return app->selfTestWindow();
+    }
+    if (name == QLatin1String("Help")) {
+        app->HelpShow();
+        return app->help();
+    }
+    if (name == QLatin1String("AboutBox")) {
+        app->WraithlexHelpAbout();
+        return app->aboutBox();
+    }
+    if (!silentServer.isListening() && !silentServer.listen(QHostAddress::LocalHost))
+        return nullptr;
+    UpdateCheck::setUpdateUrlForTesting(
+        QUrl(QStringLiteral("http://127.0.0.1:%1/Updates/wraithlex.xml").arg(silentServer.serverPort())));
+    updateWindow *update = app->updateDialog();
+    update->show();
+    return update;
+}
+
+void TestApp::windowsOfferNoMaximising_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("minimise");
+    QTest::newRow("Window1") << "Window1" << true;
+    QTest::newRow("Maintenance") << "Maintenance" << false;
+    QTest::newRow("selfTest") << "selfTest" << false;
+    QTest::newRow("Help") << "Help" << false;
+    QTest::newRow("AboutBox") << "AboutBox" << false;
+    QTest::newRow("updateWindow") << "updateWindow" << true;
+}
+
+void TestApp::windowsOfferNoMaximising()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, minimise);
+    QWidget *opened = openWindow(window);
+    QVERIFY(opened);
+    QVERIFY(QTest::qWaitForWindowExposed(opened));
+
+    // The buttons are the program's own choice: without CustomizeWindowHint
+    // the platform adds its default ones, maximise among them.
+    const Qt::WindowFlags flags = opened->windowFlags();
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), minimise);
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowFullscreenButtonHint));
+    // The size hints the window system gets say that it cannot be resized.
+    QWindow *handle = opened->windowHandle();
+    QVERIFY(handle);
+    QCOMPARE(handle->minimumSize(), opened->size());
+    QCOMPARE(handle->maximumSize(), opened->size());
+}
+
+void TestApp::maximisedWindowReturnsToItsSize_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<Qt::WindowState>("state");
+    for (const char *window : {"Window1", "Maintenance", "selfTest", "Help", "AboutBox", "updateWindow"}) {
+        QTest::addRow("%s maximised", window) << QString::fromLatin1(window) << Qt::WindowMaximized;
+        QTest::addRow("%s full screen", window) << QString::fromLatin1(window) << Qt::WindowFullScreen;
+    }
+}
+
+void TestApp::maximisedWindowReturnsToItsSize()
+{
+    QFETCH(QString, window);
+    QFETCH(Qt::WindowState, state);
+    QWidget *opened = openWindow(window);
+    QVERIFY(opened);
+    QVERIFY(QTest::qWaitForWindowExposed(opened));
+    const QRect designed = opened->geometry();
+
+    // What a title bar's maximise button or a window manager's key does: the
+    // request goes to the window system, which reports the window grown.
+    opened->windowHandle()->setWindowStates(state);
+    QTRY_COMPARE(opened->windowHandle()->windowStates(), Qt::WindowNoState);
+    QTRY_COMPARE(opened->geometry(), designed);
+    QVERIFY(!(opened->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)));
+    QVERIFY(opened->updatesEnabled());
+    // And again: nothing is left over from the first time.
+    opened->windowHandle()->setWindowStates(state);
+    QTRY_COMPARE(opened->windowHandle()->windowStates(), Qt::WindowNoState);
+    QTRY_COMPARE(opened->geometry(), designed);
+}
+
+void TestApp::maximisedMessageBoxReturnsToItsSize()
+{
+    // The program's message boxes have a fixed size too.
+    app->start();
+    app->window1()->CurrentSpelling->setText(QStringLiteral("gh"));
+    bool checked = false;
+    ModalDriver answerer({QStringLiteral("OK")}, [&checked] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QVERIFY(!box->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(box->minimumSize(), box->maximumSize());
+        const QRect designed = box->geometry();
+        box->windowHandle()->setWindowStates(Qt::WindowMaximized);
+        QTRY_COMPARE(box->windowHandle()->windowStates(), Qt::WindowNoState);
+        QTRY_COMPARE(box->geometry(), designed);
+        checked = true;
+    });
+    app->WordMaintenanceShowWordMaintenance();
+    QCOMPARE(answerer.texts(), QStringList {QStringLiteral("No peeking at words during a game!")});
+    QVERIFY(checked);
+}
+
+void TestApp::strictWindowSystemSeesNoMaximisedFrame()
+{
+    // As a Wayland compositor such as Weston has it: a maximised window
+    // that draws a frame of another size than the one it was given ends the
+    // program, and a window that has drawn nothing maximised is not
+    // restored from there.
+    FixedSizeWindows strict(true);
+    QWidget window;
+    window.setFixedSize(200, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect designed = window.geometry();
+    // The states the window system reports, and every frame drawn with the
+    // state it had last reported.
+    class Watcher : public QObject
+    {
+    public:
+        explicit Watcher(QWidget *window)
+            : m_window(window)
+        {
+            window->installEventFilter(this);
+            window->windowHandle()->installEventFilter(this);
+        }
+
+        QList<Qt::WindowStates> reported;
+        QList<Qt::WindowStates> frames;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::WindowStateChange && watched == m_window->windowHandle())
+                reported.append(m_window->windowHandle()->windowStates());
+            else if (event->type() == QEvent::Paint && watched == m_window)
+                frames.append(reported.isEmpty() ? Qt::WindowNoState : reported.last());
+            return false;
+        }
+
+    private:
+        QWidget *m_window = nullptr;
+    } watcher(&window);
+
+    window.windowHandle()->setWindowStates(Qt::WindowMaximized);
+    QTRY_COMPARE(window.windowHandle()->windowStates(), Qt::WindowNoState);
+    QTRY_COMPARE(window.geometry(), designed);
+    QVERIFY(window.updatesEnabled());
+    // Back through full screen, where a smaller frame is allowed, and drawn.
+    QCOMPARE(watcher.reported,
+             (QList<Qt::WindowStates> {Qt::WindowMaximized, Qt::WindowFullScreen, Qt::WindowNoState}));
+    QVERIFY(!watcher.frames.contains(Qt::WindowMaximized));
+    QVERIFY(watcher.frames.contains(Qt::WindowFullScreen));
+    // Drawn again once restored.
+    watcher.frames.clear();
+    window.update();
+    QTRY_VERIFY(!watcher.frames.isEmpty());
 }
 
 int main(int argc, char *argv[])

@@ -2,7 +2,7 @@
 // list, launch and describe the game, and the icon the windows carry.
 
 #include "app/AppIcon.h"
-#include "app/Maker.h"
+#include "base/Maker.h"
 #include "app/Version.h"
 
 #include <QFile>

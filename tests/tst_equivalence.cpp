@@ -39,8 +39,8 @@ public:
 class RecordingView : public GameView
 {
 public:
-    explicit RecordingView(Module1 &m)
-        : m(m)
+    explicit RecordingView(Module1 &module)
+        : m(module)
     {
     }
     void setBanner(const QString &text) override { record += "banner " + text.toStdString() + "; "; }
@@ -269,7 +269,7 @@ void TestEquivalence::defaultSetShortFragments()
             fragments.insert({a, b});
     }
     QVERIFY(fragments.size() > occurring);
-    for (const std::string &fragment : {"qxz", "zzz", "aaa", "ijk", "vvv"})
+    for (const std::string fragment : {"qxz", "zzz", "aaa", "ijk", "vvv"})
         fragments.insert(fragment);
     std::vector<std::string> pairs;
     std::vector<std::string> triples;
@@ -336,7 +336,7 @@ void TestEquivalence::awkwardWords()
             c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
         fragments.insert(upper);
     }
-    for (const std::string &fragment : {"", "a", "q", "zq", "abx", "\xC3", "\xA9", "\xE9", "t\xC3"})
+    for (const std::string fragment : {"", "a", "q", "zq", "abx", "\xC3", "\xA9", "\xE9", "t\xC3"})
         fragments.insert(fragment);
     for (const std::string &fragment : fragments) {
         const std::string found = comparer.disagreement(fragment, true);
@@ -351,7 +351,7 @@ void TestEquivalence::afterEveryKindOfEdit()
     const WordList &defaults = *defaultWordList();
     for (std::size_t row = 0; row < defaults.size(); row += 40)
         start.push_back(defaults[row]);
-    for (const std::string &word : {"Zebra", "zebra", "can't", "acharn\xC3\xA9", "caf\xE9", "cat", "cat"})
+    for (const std::string word : {"Zebra", "zebra", "can't", "acharn\xC3\xA9", "caf\xE9", "cat", "cat"})
         start.push_back(word);
     WordSetModel model(makeWordList(start));
     Comparer comparer(model.words());
@@ -404,7 +404,7 @@ void TestEquivalence::afterEveryKindOfEdit()
     QVERIFY(check("adding words", model.count() - 1));
     model.removeWordAt(0);
     QVERIFY(check("removing the first word", 0));
-    for (const std::string &word : {"batch", "cat", "zebra"}) {
+    for (const std::string word : {"batch", "cat", "zebra"}) {
         const auto &rows = model.words()->words();
         const auto row = static_cast<int>(std::find(rows.begin(), rows.end(), word) - rows.begin());
         model.removeWordAt(row);

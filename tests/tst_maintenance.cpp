@@ -9,6 +9,7 @@
 #include "wordset/Maintenance.h"
 #include "wordset/WordFile.h"
 #include "wordset/WordSetModel.h"
+#include "widgets/Desktop.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -53,6 +54,7 @@ private slots:
     void readsTheSavedFile();
     void closingSavesAndOpeningReadsBack();
     void closingAnEmptySetSavesTheDefault();
+    void aFirstWordLikeAByteOrderMarkSurvives();
     void failedSaveKeepsWindowAndFile_data();
     void failedSaveKeepsWindowAndFile();
     void unreadableSavedFileIsNeverOverwrittenUnasked_data();
@@ -104,7 +106,7 @@ void TestMaintenance::init()
 void TestMaintenance::cleanup()
 {
     window.reset();
-    Platform::setShiftHeldForTesting({});
+    Desktop::setShiftHeldForTesting({});
     preferences.reset();
 }
 
@@ -148,7 +150,7 @@ void TestMaintenance::controlsFollowTheDesign()
     QCOMPARE(control->property("text").toString(), text);
     QCOMPARE(control->font().bold(), bold);
     // Only the program's own controls lie outside the 300-pixel-wide content.
-    const bool programOnly = QStringList {"Count", "Wordwell2", "DevTest", "SortTable"}.contains(name);
+    const bool programOnly = strings({"Count", "Wordwell2", "DevTest", "SortTable"}).contains(name);
     QCOMPARE(geometry.left() >= 300, programOnly);
     if (auto *button = qobject_cast<QPushButton *>(control))
         QVERIFY(!button->isDefault());
@@ -202,7 +204,7 @@ void TestMaintenance::sortWithShiftHeldKeepsColumnOne()
 {
     const Words unsorted {"dog", "cat", "ant"};
     bool shift = true;
-    Platform::setShiftHeldForTesting([&shift] { return shift; });
+    Desktop::setShiftHeldForTesting([&shift] { return shift; });
 
     wordSetModel()->setWords(makeWordList(unsorted));
     window->SortTable->click();
@@ -288,6 +290,32 @@ void TestMaintenance::closingAnEmptySetSavesTheDefault()
     QCOMPARE(driver.boxes.first().buttons, QStringList {QStringLiteral("OK")});
     QCOMPARE(window->NumWords->text(), QStringLiteral("81,458"));
     QCOMPARE(readBytes(savedFile()), defaultFileBytes());
+}
+
+void TestMaintenance::aFirstWordLikeAByteOrderMarkSurvives()
+{
+    // The first row is, or begins with, U+FEFF: in a file its bytes look
+    // like the byte-order mark that other programs write.
+    const std::string mark = "\xEF\xBB\xBF";
+    const Words words {mark, mark + "cat", "apple", "cat", "dog"};
+    wordSetModel()->setWords(makeWordList(words));
+
+    // Closed and opened again, as at the next start.
+    ModalDriver driver;
+    QVERIFY(window->close());
+    reopen();
+    QCOMPARE(window->wordSet()->words(), words);
+    QCOMPARE(window->NumWords->text(), QStringLiteral("5"));
+
+    // Save File, then Load File, which sorts the words it reads.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("words.txt"));
+    driver.files = QStringList {path, path};
+    window->SaveFile->click();
+    window->ClearTable->click();
+    window->LoadFile->click();
+    QCOMPARE(window->wordSet()->words(), (Words {"apple", "cat", "dog", mark, mark + "cat"}));
+    QVERIFY(driver.boxes.isEmpty());
 }
 
 void TestMaintenance::failedSaveKeepsWindowAndFile_data()
@@ -456,7 +484,7 @@ void TestMaintenance::loadFileReplacesAndSorts()
     QCOMPARE(window->NumWords->text(), QStringLiteral("4"));
 
     // With Shift held as the load ends, the file's order stays.
-    Platform::setShiftHeldForTesting([] { return true; });
+    Desktop::setShiftHeldForTesting([] { return true; });
     driver.files = QStringList {path};
     window->LoadFile->click();
     QCOMPARE(window->wordSet()->words(), (Words {"cat", "dog", "ant"}));

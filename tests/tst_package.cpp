@@ -2,7 +2,7 @@
 // temporary folder (nothing is compiled again), then read with dpkg-deb as a
 // packager would: its file list, its Debian documents and its control fields.
 
-#include "app/Maker.h"
+#include "base/Maker.h"
 #include "app/Version.h"
 
 #include <QDir>
@@ -328,9 +328,9 @@ void TestPackage::copyright()
 
     // The word list's notice, every line of it, in order; the lines of the
     // licence text are indented, and its empty lines are " .".
-    const auto textLines = [](const QString &text) {
+    const auto textLines = [](const QString &whole) {
         QStringList lines;
-        for (const QString &line : text.split(QLatin1Char('\n'))) {
+        for (const QString &line : whole.split(QLatin1Char('\n'))) {
             const QString trimmed = line.trimmed();
             if (!trimmed.isEmpty() && trimmed != QLatin1String("."))
                 lines.append(trimmed);
@@ -411,7 +411,8 @@ void TestPackage::depends()
 {
     const QStringList names = packageNames(m_fields.value(QStringLiteral("Depends")));
     // The Qt libraries the program links, and the fonts the windows are drawn in.
-    for (const char *needed : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6network6", "fonts-liberation"})
+    for (const char *needed :
+         {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6network6", "fonts-liberation", "fonts-dejavu-core"})
         QVERIFY2(names.contains(QLatin1String(needed)), needed);
     for (const QString &name : names)
         QVERIFY2(!name.contains(QLatin1String("qml")) && !name.contains(QLatin1String("quick")), qPrintable(name));

@@ -63,6 +63,8 @@ private slots:
     void yesStopsAPendingComputerMove();
     void yesStartsACleanGame_data();
     void yesStartsACleanGame();
+    void yesStillEndsTheComputersTurn_data();
+    void yesStillEndsTheComputersTurn();
     void challengeFindsTheWordInMind();
     void challengeCatchesABluff();
     void challengeNeedsAFragment();
@@ -111,7 +113,7 @@ void TestPlay::cleanup()
 
 void TestPlay::fire(QTimer *timer)
 {
-    QVERIFY2(timer->isActive(), qPrintable(timer->objectName() + " is not pending"));
+    QVERIFY2(timer->isActive(), qPrintable(timer->objectName() + QStringLiteral(" is not pending")));
     timer->stop();
     QMetaObject::invokeMethod(timer, "timeout");
 }
@@ -362,9 +364,9 @@ void TestPlay::wordsEnd()
     QCOMPARE(ghosts(window->Ghost1), 0);
     QVERIFY(m.WordString.empty());
     QVERIFY(fragment().isEmpty());
-    for (QLineEdit *field : {window->YourLetter1, window->YourLetter2, window->ComputerLetter1,
-                             window->ComputerLetter2})
-        QVERIFY(field->text().isEmpty());
+    for (QLineEdit *emptied : {window->YourLetter1, window->YourLetter2, window->ComputerLetter1,
+                               window->ComputerLetter2})
+        QVERIFY(emptied->text().isEmpty());
     // Both player fields are enabled again, the one typed into too, and the
     // next keystroke goes where the last one went.
     QVERIFY(window->YourLetter1->isEnabled());
@@ -460,7 +462,7 @@ void TestPlay::fifthLetterEndsTheGame()
     QVERIFY(answers.boxes.size() >= 1);
     QCOMPARE(answers.boxes[0].text, QStringLiteral("Want to play again?"));
     QCOMPARE(answers.boxes[0].icon, QMessageBox::Question);
-    QCOMPARE(answers.boxes[0].buttons, QStringList({"Yes", "No"}));
+    QCOMPARE(answers.boxes[0].buttons, strings({"Yes", "No"}));
     QCOMPARE(answers.boxes[0].defaultButton, QStringLiteral("Yes"));
     if (answer == QStringLiteral("Yes")) {
         QCOMPARE(answers.boxes.size(), 1);
@@ -475,7 +477,7 @@ void TestPlay::fifthLetterEndsTheGame()
     } else {
         QCOMPARE(answers.boxes.size(), 2);
         QCOMPARE(answers.boxes[1].text, QStringLiteral("OK, thanks for playing."));
-        QCOMPARE(answers.boxes[1].buttons, QStringList {"OK"});
+        QCOMPARE(answers.boxes[1].buttons, strings({"OK"}));
         // The plain OK box, as every other message of the game.
         QVERIFY(answers.boxes[1].title.isEmpty());
         QCOMPARE(answers.boxes[1].icon, QMessageBox::NoIcon);
@@ -541,15 +543,69 @@ void TestPlay::yesStartsACleanGame()
     type(window->YourLetter2, 't');
     QCOMPARE(answers.texts(), QStringList {QStringLiteral("Want to play again?")});
 
-    // The new game is as clean as the first one.
-    for (QTimer *running : {window->Timer1, window->Timer2, window->Timer3, window->Timer4, window->Timer5})
+    // The new game is as clean as the first one. Only the end of the
+    // computer's turn may still come, and it changes nothing but the turn.
+    for (QTimer *running : {window->Timer2, window->Timer3, window->Timer4, window->Timer5})
         QVERIFY2(!running->isActive(), qPrintable(running->objectName()));
+    if (window->Timer1->isActive())
+        fire(window->Timer1);
+    QVERIFY(window->YourTurn->isVisible());
+    QVERIFY(!window->MyTurn->isVisible());
     QCOMPARE(m.PP, 0);
     QCOMPARE(m.CP, 0);
     QCOMPARE(ghosts(window->Ghost1), 0);
     QCOMPARE(ghosts(window->Ghost2), 0);
     QCOMPARE(banner(), QStringLiteral("You go first!"));
     QVERIFY(fragment().isEmpty());
+}
+
+void TestPlay::yesStillEndsTheComputersTurn_data()
+{
+    QTest::addColumn<bool>("dueDuringQuestion");
+    QTest::newRow("due after the question") << false;
+    QTest::newRow("due during the question") << true;
+}
+
+void TestPlay::yesStillEndsTheComputersTurn()
+{
+    QFETCH(bool, dueDuringQuestion);
+
+    // The computer plays its letter, and within the second before "Your
+    // Turn" comes back the player's fifth letter loses the game.
+    use({"catch"});
+    m.PP = 4;
+    m.WordString = "ca";
+    coin(After);
+    window->Timer2->start();
+    fire(window->Timer2);
+    QCOMPARE(fragment(), QStringLiteral("cat"));
+    QVERIFY(window->MyTurn->isVisible());
+    QVERIFY(window->Timer1->isActive());
+    ModalDriver answers({QStringLiteral("Yes")}, [&] {
+        if (dueDuringQuestion) {
+            window->Timer1->stop();
+            QMetaObject::invokeMethod(window->Timer1, "timeout");
+        }
+    });
+    type(window->YourLetter2, 'x');
+    QCOMPARE(answers.texts(), QStringList {QStringLiteral("Want to play again?")});
+    QCOMPARE(banner(), QStringLiteral("You go first!"));
+    QVERIFY(window->YourTurn->isVisible());
+
+    // The turn ends as it would have: "My Turn" goes, and the new game
+    // shows exactly what a new game shows.
+    if (!dueDuringQuestion)
+        fire(window->Timer1);
+    QVERIFY(!window->Timer1->isActive());
+    QVERIFY(window->YourTurn->isVisible());
+    QVERIFY(!window->MyTurn->isVisible());
+    QCOMPARE(banner(), QStringLiteral("You go first!"));
+    QVERIFY(fragment().isEmpty());
+    QCOMPARE(m.PP, 0);
+    QCOMPARE(ghosts(window->Ghost2), 0);
+    for (QLineEdit *field : {window->YourLetter1, window->YourLetter2, window->ComputerLetter1, window->ComputerLetter2})
+        QVERIFY(field->text().isEmpty());
+    QVERIFY(window->YourLetter1->isEnabled() && window->YourLetter2->isEnabled());
 }
 
 void TestPlay::challengeFindsTheWordInMind()

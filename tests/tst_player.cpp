@@ -43,8 +43,8 @@ public:
 class FakeView : public GameView
 {
 public:
-    explicit FakeView(Module1 &m)
-        : m(m)
+    explicit FakeView(Module1 &module)
+        : m(module)
     {
     }
     void setBanner(const QString &text) override { banner = text; }
@@ -131,7 +131,7 @@ private:
     FakeWordSet host;
     std::unique_ptr<FakeView> view;
     std::unique_ptr<ScanYield> yield;
-    std::unique_ptr<ComputerPlayer> player;
+    std::unique_ptr<ComputerPlayer> computer;
     std::unique_ptr<ReferencePlayer> reference;
 };
 
@@ -145,7 +145,7 @@ void TestPlayer::init()
     host = FakeWordSet();
     view = std::make_unique<FakeView>(m);
     yield = std::make_unique<ScanYield>([] {});
-    player = std::make_unique<ComputerPlayer>(m, host, *view, *yield);
+    computer = std::make_unique<ComputerPlayer>(m, host, *view, *yield);
     reference = std::make_unique<ReferencePlayer>(m, host, *view, *yield);
 }
 
@@ -166,7 +166,7 @@ void TestPlayer::withBoth(Check check)
         if (scans)
             check(*reference);
         else
-            check(*player);
+            check(*computer);
         if (QTest::currentTestFailed()) {
             qWarning("with %s", scans ? "the reference scans" : "the computer player");
             return;
@@ -505,16 +505,16 @@ void TestPlayer::noSetAtAllIsAnEmptySet()
     // at its word: every question answers as for an empty set.
     host.words = nullptr;
     m.WordString = "at";
-    player->CheckValidity2R();
+    computer->CheckValidity2R();
     QCOMPARE(view->banner, QStringLiteral("Not possible - you get a letter!"));
-    move(*player, 1, "at");
+    move(*computer, 1, "at");
     QVERIFY(!m.LetterFound);
     QCOMPARE(m.CP, 1);
     m.Challenge = "old";
-    move(*player, 10, "q");
+    move(*computer, 10, "q");
     QVERIFY(m.Challenge.empty());
     m.TestWord = "at";
-    player->CheckForWord();
+    computer->CheckForWord();
     QVERIFY(!m.WordExists);
 }
 
@@ -596,8 +596,8 @@ void TestPlayer::moveReadsTheSnapshotItStartedWith()
         if (swap)
             host.words = (served % 2) ? makeWordList({"zzz"}) : emptyWordList();
     });
-    player = std::make_unique<ComputerPlayer>(m, host, *view, *yield);
-    move(*player, 10, "at");
+    computer = std::make_unique<ComputerPlayer>(m, host, *view, *yield);
+    move(*computer, 10, "at");
     QVERIFY(served > 0);
     QVERIFY(m.LetterFound);
     QCOMPARE(m.TryLetter, std::string("c"));
@@ -605,18 +605,18 @@ void TestPlayer::moveReadsTheSnapshotItStartedWith()
 
     swap = false;
     host.words = makeWordList(words);
-    move(*player, 10, "at");
+    move(*computer, 10, "at");
     QCOMPARE(m.Challenge, std::string("catch"));
     // Its index made, the set answers at once.
     const int before = served;
     m.TestWord = "oat";
     m.WordExists = false;
-    player->CheckForWord();
+    computer->CheckForWord();
     QCOMPARE(served, before);
     QVERIFY(m.WordExists);
 
     host.words = makeWordList({"bat"});
-    move(*player, 10, "at");
+    move(*computer, 10, "at");
     QVERIFY(!m.LetterFound);
 }
 
@@ -651,9 +651,9 @@ void TestPlayer::questionsDuringABuild()
         onAnother.CheckForWord();
         catch_ = nested.WordExists;
     });
-    player = std::make_unique<ComputerPlayer>(m, host, *view, *yield);
+    computer = std::make_unique<ComputerPlayer>(m, host, *view, *yield);
     m.WordString = "ebr";
-    player->CheckValidity2R();
+    computer->CheckValidity2R();
     QVERIFY(served >= 200);
     QVERIFY(zebra);
     QVERIFY(catch_);
@@ -774,9 +774,9 @@ void TestPlayer::defaultSetBluffs()
                     beforeBluffs << QString::fromStdString(m.TryThis);
             }
         }
-        QCOMPARE(afterBluffs, QStringList({"fy", "ie", "ii", "iu", "iy", "jy", "ky", "ua", "ue", "ui",
+        QCOMPARE(afterBluffs, strings({"fy", "ie", "ii", "iu", "iy", "jy", "ky", "ua", "ue", "ui",
                                            "uo", "uu", "uy", "wy", "xa", "xo", "xu", "yy"}));
-        QCOMPARE(beforeBluffs, QStringList({"yq", "yy"}));
+        QCOMPARE(beforeBluffs, strings({"yq", "yy"}));
 
         m.TryThis = "ty";
         player.Bluff1();
@@ -854,7 +854,7 @@ void TestPlayer::editedDefaultSetMoves()
             if (scans)
                 move(*reference, coin, wanted);
             else
-                move(*player, coin, wanted);
+                move(*computer, coin, wanted);
             answers << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
                            .arg(m.LetterFound)
                            .arg(QString::fromStdString(m.TryLetter))

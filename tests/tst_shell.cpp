@@ -5,9 +5,10 @@
 
 #include "app/AboutBox.h"
 #include "app/App.h"
-#include "app/FittedLabel.h"
+#include "widgets/FittedLabel.h"
 #include "app/Help.h"
-#include "app/Maker.h"
+#include "base/Maker.h"
+#include "widgets/Desktop.h"
 #include "app/Version.h"
 #include "app/selfTest.h"
 #include "game/Module1.h"
@@ -17,6 +18,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -48,9 +51,13 @@ private slots:
     void windowsWithAMenuBarCarryTheProgramsMenus();
     void editCommandsActOnTheFocusedText_data();
     void editCommandsActOnTheFocusedText();
+    void editMenuActsInTheWindowInFront_data();
+    void editMenuActsInTheWindowInFront();
     void showWordMaintenance_data();
     void showWordMaintenance();
     void showWordMaintenanceMovesTheOpenWindowBack();
+    void windowsStayOnASmallScreen_data();
+    void windowsStayOnASmallScreen();
     void commandShowsOneWindow_data();
     void commandShowsOneWindow();
     void versionLabelsShowTheRunningVersion();
@@ -80,6 +87,7 @@ void TestShell::init()
 
 void TestShell::cleanup()
 {
+    Desktop::setAvailableGeometryForTesting(QRect());
     for (const char *scheme : {"http", "https", "mailto"})
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
     urls.reset();
@@ -97,19 +105,19 @@ void TestShell::menusFollowTheDesign_data()
     QTest::addColumn<QList<QKeySequence>>("shortcuts");
 
     QTest::newRow("Edit") << "EditMenu" << "&Edit"
-                          << QStringList {"EditUndo", "UntitledMenu1", "EditCut", "EditCopy", "EditPaste",
-                                          "EditClear", "UntitledMenu0", "EditSelectAll"}
-                          << QStringList {"&Undo", "", "Cu&t", "&Copy", "&Paste", "&Delete", "", "Select &All"}
+                          << strings({"EditUndo", "UntitledMenu1", "EditCut", "EditCopy", "EditPaste",
+                                          "EditClear", "UntitledMenu0", "EditSelectAll"})
+                          << strings({"&Undo", "", "Cu&t", "&Copy", "&Paste", "&Delete", "", "Select &All"})
                           << QList<QKeySequence> {QKeySequence::Undo, {}, QKeySequence::Cut, QKeySequence::Copy,
                                                   QKeySequence::Paste, {}, {}, QKeySequence::SelectAll};
     QTest::newRow("Word Maintenance") << "WordMaintenanceMenu" << "&Word Maintenance"
-                                      << QStringList {"WordMaintenanceShowWordMaintenance"}
-                                      << QStringList {"Show Word Maintenance"} << QList<QKeySequence> {{}};
+                                      << strings({"WordMaintenanceShowWordMaintenance"})
+                                      << strings({"Show Word Maintenance"}) << QList<QKeySequence> {{}};
     QTest::newRow("Check for Update") << "CheckforUpdateMenu" << "&Check for Update"
-                                      << QStringList {"CheckforUpdateCheckNow"} << QStringList {"Check Now"}
+                                      << strings({"CheckforUpdateCheckNow"}) << strings({"Check Now"})
                                       << QList<QKeySequence> {{}};
-    QTest::newRow("Help") << "HelpMenu" << "Wraithlex &Help" << QStringList {"HelpShow", "WraithlexHelpAbout"}
-                          << QStringList {"Show Help", "About..."} << QList<QKeySequence> {{}, {}};
+    QTest::newRow("Help") << "HelpMenu" << "Wraithlex &Help" << strings({"HelpShow", "WraithlexHelpAbout"})
+                          << strings({"Show Help", "About..."}) << QList<QKeySequence> {{}, {}};
 }
 
 void TestShell::menusFollowTheDesign()
@@ -153,8 +161,9 @@ void TestShell::menusFollowTheDesign()
 void TestShell::windowsWithAMenuBarCarryTheProgramsMenus()
 {
     app->start();
-    const QList<std::pair<ContentWindow *, QSize>> windows {{app->window1(), QSize(300, 302)},
-                                                            {app->maintenance(), QSize(300, 449)}};
+    const QList<std::pair<ContentWindow *, QSize>> windows {
+        {app->window1(), QSize(300, 302)}, {app->maintenance(), QSize(300, 449)},
+        {app->selfTestWindow(), QSize(180, 92)}, {app->help(), QSize(400, 306)}, {app->aboutBox(), QSize(264, 258)}};
     for (const auto &[window, contentSize] : windows) {
         auto *bar = qobject_cast<WrappingMenuBar *>(window->menuBar());
         QVERIFY(bar);
@@ -267,6 +276,49 @@ void TestShell::editCommandsActOnTheFocusedText()
     }
 }
 
+void TestShell::editMenuActsInTheWindowInFront_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Help") << "Help";
+    QTest::newRow("About") << "About";
+    QTest::newRow("Self Test") << "Self Test";
+}
+
+void TestShell::editMenuActsInTheWindowInFront()
+{
+    QFETCH(QString, window);
+    app->start();
+    // The game window keeps a focused text of its own behind the window in front.
+    Window1 *game = app->window1();
+    game->CurrentSpelling->setText(QStringLiteral("cat"));
+    game->CurrentSpelling->setFocus();
+    QVERIFY(!game->CurrentSpelling->hasSelectedText());
+
+    ContentWindow *front = window == QLatin1String("Help")    ? static_cast<ContentWindow *>(app->help())
+                           : window == QLatin1String("About") ? static_cast<ContentWindow *>(app->aboutBox())
+                                                              : static_cast<ContentWindow *>(app->selfTestWindow());
+    front->show();
+    front->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(front));
+
+    // Edit > Select All, by the keyboard, in the window in front.
+    QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : front;
+    QTest::keyClick(focus, Qt::Key_E, Qt::AltModifier);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->title(), QStringLiteral("&Edit"));
+    // The window's own menu, not the game window's.
+    QCOMPARE(menu->parentWidget()->window(), front);
+    QTest::keyClick(menu, Qt::Key_A);
+    QVERIFY(!QApplication::activePopupWidget());
+
+    QVERIFY(!game->CurrentSpelling->hasSelectedText());
+    if (auto *help = qobject_cast<Help *>(front)) {
+        const QString all = help->EditField1->toPlainText();
+        QCOMPARE(help->EditField1->textCursor().selectedText().size(), all.size());
+    }
+}
+
 void TestShell::showWordMaintenance_data()
 {
     QTest::addColumn<QString>("fragment");
@@ -334,6 +386,60 @@ void TestShell::showWordMaintenanceMovesTheOpenWindowBack()
     QCOMPARE(fresh->left(), 320);
 }
 
+void TestShell::windowsStayOnASmallScreen_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<bool>("gameAtItsPlace");
+    QTest::addColumn<bool>("wordsAtTheirLeft");
+    QTest::addColumn<bool>("wordsAtTheirTop");
+
+    // What windows may take of the screen, in the program's pixels.
+    QTest::newRow("1280x900") << QRect(0, 0, 1280, 900) << true << true << true;
+    // 1024x600 at scale 1.25, with a panel of 24 at the top.
+    QTest::newRow("1024x600 at 1.25") << QRect(0, 24, 819, 456) << true << true << false;
+    // Both windows are taller than the area: both go to its top.
+    QTest::newRow("1280x900 at 3") << QRect(0, 0, 426, 300) << false << false << true;
+    // A second screen to the right, with a panel on the left.
+    QTest::newRow("right screen") << QRect(1330, 0, 600, 500) << false << false << false;
+}
+
+void TestShell::windowsStayOnASmallScreen()
+{
+    QFETCH(QRect, area);
+    QFETCH(bool, gameAtItsPlace);
+    QFETCH(bool, wordsAtTheirLeft);
+    QFETCH(bool, wordsAtTheirTop);
+    Desktop::setAvailableGeometryForTesting(area);
+
+    app->start();
+    Window1 *game = app->window1();
+    QVERIFY(QTest::qWaitForWindowExposed(game));
+    QVERIFY(app->WordMaintenanceShowWordMaintenance());
+    Maintenance *words = app->maintenance();
+    QVERIFY(QTest::qWaitForWindowExposed(words));
+
+    // Inside the area, frame and all; one larger than the area keeps its
+    // top left corner, and so its title bar, inside.
+    const auto verifyInside = [&area](QWidget *window) {
+        const QRect frame = window->frameGeometry();
+        if (frame.width() <= area.width())
+            QVERIFY2(frame.left() >= area.left() && frame.right() <= area.right(), qPrintable(window->windowTitle()));
+        else
+            QCOMPARE(frame.left(), area.left());
+        if (frame.height() <= area.height())
+            QVERIFY2(frame.top() >= area.top() && frame.bottom() <= area.bottom(), qPrintable(window->windowTitle()));
+        else
+            QCOMPARE(frame.top(), area.top());
+    };
+    verifyInside(game);
+    verifyInside(words);
+    // The designed place wherever it fits: the game window at left 10, top
+    // 50, Word Maintenance beside it.
+    QCOMPARE(game->left() == 10 && game->top() == 50, gameAtItsPlace);
+    QCOMPARE(words->left() == game->left() + 310, wordsAtTheirLeft);
+    QCOMPARE(words->top() == game->top(), wordsAtTheirTop);
+}
+
 void TestShell::commandShowsOneWindow_data()
 {
     QTest::addColumn<QString>("command");
@@ -368,7 +474,11 @@ void TestShell::commandShowsOneWindow()
     QWidget *first = open();
     QVERIFY(first);
     QVERIFY(QTest::qWaitForWindowActive(first));
-    QCOMPARE(first->size(), size);
+    // The design's size below the window's menu bar.
+    auto *window = qobject_cast<ContentWindow *>(first);
+    QVERIFY(window);
+    QCOMPARE(window->content()->size(), size);
+    QCOMPARE(first->size(), size + QSize(0, window->menuBar() ? window->menuBar()->height() : 0));
     QVERIFY(first->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!first->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!first->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -450,16 +560,35 @@ void TestShell::helpTextIsRestoredInAFreshWindow()
 void TestShell::captionsFitLargerDesktopFonts_data()
 {
     QTest::addColumn<int>("points");
+    // Empty: the desktop's own family. A system with no proportional font
+    // installed gives a monospace one, which is wider for the same size.
+    QTest::addColumn<QString>("family");
     for (int points : {9, 11, 13, 14})
-        QTest::addRow("%d pt", points) << points;
+        QTest::addRow("%d pt", points) << points << QString();
+    for (int points : {9, 14})
+        QTest::addRow("monospace %d pt", points) << points << QStringLiteral("Liberation Mono");
+}
+
+// Whether text drawn in the box with the alignment keeps inside the box:
+// measured as QPainter lays it out, whole pixels as it touches them.
+static bool drawnWhole(const QFont &font, const QRect &box, int alignment, const QString &text)
+{
+    return box.contains(QFontMetrics(font).boundingRect(box, alignment, text));
 }
 
 void TestShell::captionsFitLargerDesktopFonts()
 {
     QFETCH(int, points);
+    QFETCH(QString, family);
     const QFont desktop = QApplication::font();
     const auto restore = qScopeGuard([desktop] { QApplication::setFont(desktop); });
     QFont font = desktop;
+    if (!family.isEmpty()) {
+        font.setFamilies({family});
+        font.setStyleHint(QFont::Monospace);
+        if (!QFontInfo(font).fixedPitch())
+            QSKIP("No monospace font is installed");
+    }
     font.setPointSize(points);
     QApplication::setFont(font);
 
@@ -477,25 +606,23 @@ void TestShell::captionsFitLargerDesktopFonts()
                 QStyleOptionButton option;
                 option.initFrom(button);
                 const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-                const QFontMetrics metrics(button->font());
                 QVERIFY2(button->accessibleName().isEmpty() && button->toolTip().isEmpty(), qPrintable(where));
-                QVERIFY2(metrics.horizontalAdvance(button->text()) <= room.width(), qPrintable(where));
-                QVERIFY2(metrics.height() <= room.height(), qPrintable(where));
+                QVERIFY2(drawnWhole(button->font(), room, Qt::AlignCenter | Qt::TextShowMnemonic, button->text()),
+                         qPrintable(where + QLatin1String(": ") + button->text()));
             } else if (auto *field = qobject_cast<QLineEdit *>(control)) {
                 // What is typed scrolls sideways, but its line is whole.
                 QStyleOptionFrame option;
                 option.initFrom(field);
                 option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
                 const QRect room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
-                QVERIFY2(QFontMetrics(field->font()).height() <= room.height(), qPrintable(where));
+                QVERIFY2(QFontMetricsF(field->font()).height() <= room.height(), qPrintable(where));
             } else if (auto *label = qobject_cast<QLabel *>(control)) {
                 auto *fitted = qobject_cast<FittedLabel *>(label);
                 const QFont shown = fitted ? fitted->shownFont() : label->font();
                 if (fitted)
                     QCOMPARE(fitted->shownText(), label->text());
-                const QFontMetrics metrics(shown);
-                const QRect drawn = metrics.boundingRect(label->contentsRect(), int(label->alignment()), label->text());
-                QVERIFY2(label->contentsRect().contains(drawn), qPrintable(where + QLatin1String(": ") + label->text()));
+                QVERIFY2(drawnWhole(shown, label->contentsRect(), int(label->alignment()), label->text()),
+                         qPrintable(where + QLatin1String(": ") + label->text()));
             }
         }
     }

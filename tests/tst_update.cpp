@@ -5,14 +5,19 @@
 #include "TestSupport.h"
 
 #include "app/App.h"
-#include "app/Maker.h"
+#include "base/Maker.h"
 #include "app/UpdateCheck.h"
 #include "app/Version.h"
+#include "widgets/WrappingLabel.h"
 #include "app/selfTest.h"
 #include "app/updateWindow.h"
 #include "game/Module1.h"
 
+#include <QAccessible>
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -27,6 +32,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -307,8 +313,9 @@ private slots:
     void offersTheNewVersion();
     void upgradeDialogFitsTheScreen_data();
     void upgradeDialogFitsTheScreen();
-    void explanation_data();
-    void explanation();
+    void explanationWrapsAndIsCutOnlyWhereItMust_data();
+    void explanationWrapsAndIsCutOnlyWhereItMust();
+    void copyingTheOfferKeepsTheDescription();
     void okOpensOnlyAWebAddress_data();
     void okOpensOnlyAWebAddress();
     void goToWebsiteLeavesTheWindowOpen();
@@ -598,7 +605,15 @@ void TestUpdate::upgradeDialogFitsTheScreen_data()
     QByteArray lines;
     for (int i = 1; i <= 60; ++i)
         lines += "Line " + QByteArray::number(i) + " of what the new version brings.\n";
+    QByteArray sentences;
+    while (sentences.size() < 714)
+        sentences += "The computer knows more words and answers faster than before. ";
     QTest::newRow("a few lines") << QByteArray("New words.\nA faster computer.\nFewer crashes.") << true;
+    QTest::newRow("714 characters") << sentences.left(714) << true;
+    QTest::newRow("a long web address") << "Get it at https://www.wraithlex.example/" + QByteArray(300, 'x') << true;
+    QTest::newRow("then 1,000 line breaks") << "New words." + QByteArray(1000, '\n') << true;
+    // As much as the size limit of a reply lets through.
+    QTest::newRow("then 1 MB of spaces") << "New words." + QByteArray(1000 * 1000, ' ') << true;
     QTest::newRow("60 lines") << lines << false;
     QTest::newRow("100 KB of words") << QByteArray("news ").repeated(20 * 1024) << false;
     QTest::newRow("100 KB without a space") << QByteArray(100 * 1024, 'x') << false;
@@ -619,47 +634,93 @@ void TestUpdate::upgradeDialogFitsTheScreen()
     QVERIFY2(run.screenAreas[0].contains(run.boxFrames[0]),
              qPrintable(QStringLiteral("%1x%2 at %3,%4").arg(run.boxFrames[0].width()).arg(run.boxFrames[0].height())
                             .arg(run.boxFrames[0].x()).arg(run.boxFrames[0].y())));
-    // A short description is shown whole, a long one as far as it goes.
+    // What fits is shown whole; of a longer one, its start as it was
+    // written, and "…".
     QString shown = run.boxes[0].informativeText;
     if (whole) {
         QCOMPARE(shown, QString::fromUtf8(description));
     } else {
         QVERIFY(shown.endsWith(QChar(0x2026)));
         shown.chop(1);
-        QVERIFY(QString::fromUtf8(description).startsWith(shown.remove(QChar(0x200B))));
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(QString::fromUtf8(description).startsWith(shown));
     }
 }
 
-void TestUpdate::explanation_data()
+void TestUpdate::explanationWrapsAndIsCutOnlyWhereItMust_data()
 {
-    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("roomLines");
+    // Lines the text takes up, and the text as it is shown.
+    QTest::addColumn<int>("lines");
     QTest::addColumn<QString>("shown");
 
     const QString ellipsis(QChar(0x2026));
-    const QString zwsp(QChar(0x200B));
-    QString fifteen;
-    for (int i = 0; i < 15; ++i)
-        fifteen += QStringLiteral("line\n");
-    QTest::newRow("short, kept verbatim") << " New words.\n\n  More of them. \n" << " New words.\n\n  More of them. \n";
-    QTest::newRow("fifteen lines and a line break") << fifteen << fifteen;
-    QTest::newRow("sixteen lines") << fifteen + QStringLiteral("sixteen") << fifteen + ellipsis;
-    QTest::newRow("characters past the limit, cut between words")
-        << QStringLiteral("ab ").repeated(250) << QStringLiteral("ab ").repeated(200).chopped(1) + ellipsis;
-    QTest::newRow("a word across the limit") << QStringLiteral("a ").repeated(296) + QStringLiteral("abcdefghijk")
-                                             << QStringLiteral("a ").repeated(296).chopped(1) + ellipsis;
-    QTest::newRow("a character outside the basic plane at the limit")
-        << QStringLiteral("a ").repeated(280) + QString(39, QLatin1Char('x')) + QStringLiteral("\U0001F600yy")
-        << QStringLiteral("a ").repeated(280) + QString(39, QLatin1Char('x')) + ellipsis;
-    QTest::newRow("a long run may wrap") << QString(90, QLatin1Char('x'))
-                                         << QString(40, QLatin1Char('x')) + zwsp + QString(40, QLatin1Char('x')) + zwsp
-                                                + QString(10, QLatin1Char('x'));
+    QTest::newRow("fits, kept verbatim") << " New words.\n\n  More of them. \n" << 40 << 10 << 3
+                                         << " New words.\n\n  More of them. \n";
+    QTest::newRow("a run wraps inside") << QString(100, QLatin1Char('x')) << 30 << 10 << 4 << QString(100, QLatin1Char('x'));
+    QTest::newRow("lines past the room") << "one\ntwo\nthree\nfour\nfive" << 40 << 3 << 3
+                                         << QStringLiteral("one\ntwo\nthree") + ellipsis;
+    QTest::newRow("a line exactly at the end") << "one\ntwo\nthree" << 40 << 3 << 3 << "one\ntwo\nthree";
+    QTest::newRow("only line breaks past the room") << QStringLiteral("New words.") + QString(1000, QLatin1Char('\n')) << 40 << 3 << 1
+                                                    << QStringLiteral("New words.") + QString(1000, QLatin1Char('\n'));
+    QTest::newRow("only spaces past the room") << QStringLiteral("New words.") + QString(100000, QLatin1Char(' ')) << 40 << 3 << 1
+                                               << QStringLiteral("New words.") + QString(100000, QLatin1Char(' '));
 }
 
-void TestUpdate::explanation()
+void TestUpdate::explanationWrapsAndIsCutOnlyWhereItMust()
 {
-    QFETCH(QString, description);
+    QFETCH(QString, text);
+    QFETCH(int, columns);
+    QFETCH(int, roomLines);
+    QFETCH(int, lines);
     QFETCH(QString, shown);
-    QCOMPARE(UpdateCheck::explanation(description), shown);
+
+    // A fixed-pitch font, so that a column is a character.
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(12);
+    if (!QFontInfo(font).fixedPitch())
+        QSKIP("No monospace font is installed");
+    WrappingLabel label(text);
+    label.setFont(font);
+    const QFontMetricsF metrics(font);
+    const int width = int(std::ceil(metrics.horizontalAdvance(QLatin1Char('x')) * columns));
+    // A line takes the font's height in whole pixels.
+    const int lineHeight = int(std::ceil(metrics.height()));
+    label.setMaximumHeight(lineHeight * roomLines);
+
+    // It asks for the height of the lines it shows, and no more.
+    QCOMPARE(label.heightForWidth(width), lines * lineHeight);
+    label.resize(width, label.maximumHeight());
+    QCOMPARE(label.shownText(), shown);
+
+    // A screen reader reads what is drawn, without the white space after it.
+    label.show();
+    QString read = shown;
+    while (!read.isEmpty() && read.back().isSpace())
+        read.chop(1);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name), read);
+}
+
+void TestUpdate::copyingTheOfferKeepsTheDescription()
+{
+    const QByteArray address = "https://www.wraithlex.example/" + QByteArray(200, 'x');
+    server->answer(200, document("3.0", "Yes", "https://www.wraithlex.example/get", "Get it at " + address));
+    QString copied;
+    ModalDriver answers({QStringLiteral("Cancel")}, [&] {
+        QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+        QApplication::sendEvent(QApplication::activeModalWidget(), &copy);
+        copied = QGuiApplication::clipboard()->text();
+    });
+    QPointer<updateWindow> window = new updateWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->ShowModal();
+    QCOMPARE(answers.boxes.size(), 1);
+    QVERIFY2(copied.contains(QStringLiteral("\nGet it at ") + QString::fromLatin1(address) + QStringLiteral("\n")),
+             qPrintable(copied));
+    QVERIFY(copied.contains(answers.boxes[0].text));
 }
 
 void TestUpdate::okOpensOnlyAWebAddress_data()

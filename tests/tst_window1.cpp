@@ -2,7 +2,7 @@
 
 #include "TestSupport.h"
 
-#include "app/TextFit.h"
+#include "widgets/TextFit.h"
 #include "game/FilledRectangle.h"
 #include "game/Module1.h"
 #include "game/NewsLine.h"
@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -319,17 +320,37 @@ void TestWindow1::fragmentCopiesWithoutAFocusRing()
 
 void TestWindow1::textsStayReadableOnLightAndDarkDesktops_data()
 {
-    QTest::addColumn<QPalette>("palette");
-    QTest::newRow("light") << QApplication::style()->standardPalette();
-    QTest::newRow("dark") << darkPalette();
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("colours");
+    // Every style Debian ships for Qt 6: Fusion and Windows with the light
+    // and dark colours a desktop gives them, the Adwaita family (adwaita-qt6)
+    // with its own.
+    for (const char *style : {"Fusion", "Windows"}) {
+        QTest::addRow("%s light", style) << QString::fromLatin1(style) << QStringLiteral("light");
+        QTest::addRow("%s dark", style) << QString::fromLatin1(style) << QStringLiteral("dark");
+    }
+    for (const char *style : {"Adwaita", "Adwaita-Dark", "Adwaita-HighContrast", "Adwaita-HighContrastInverse"})
+        QTest::addRow("%s", style) << QString::fromLatin1(style) << QStringLiteral("its own");
 }
 
 void TestWindow1::textsStayReadableOnLightAndDarkDesktops()
 {
-    QFETCH(QPalette, palette);
+    QFETCH(QString, style);
+    QFETCH(QString, colours);
+    if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
+        QSKIP("This style is not installed");
+    const QString desktopStyle = QApplication::style()->name();
     const QPalette desktop = QApplication::palette();
-    const auto restore = qScopeGuard([desktop] { QApplication::setPalette(desktop); });
-    QApplication::setPalette(palette);
+    const auto restore = qScopeGuard([desktop, desktopStyle] {
+        QApplication::setStyle(desktopStyle);
+        QApplication::setPalette(desktop);
+    });
+    window.reset();
+    QApplication::setStyle(style);
+    if (colours == QLatin1String("dark"))
+        QApplication::setPalette(darkPalette());
+    else
+        QApplication::setPalette(QApplication::style()->standardPalette());
     window = std::make_unique<Window1>(m, words);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -22,6 +22,8 @@ class TestWordFile : public QObject
 
 private slots:
     void roundTripKeepsEveryByte();
+    void roundTripKeepsAFirstWordThatBeginsWithAMark_data();
+    void roundTripKeepsAFirstWordThatBeginsWithAMark();
     void savedFileIsInThePreferencesFolder();
     void failuresGiveTheirReason_data();
     void failuresGiveTheirReason();
@@ -48,6 +50,33 @@ void TestWordFile::roundTripKeepsEveryByte()
     QCOMPARE(readBytes(path), QByteArray());
     QCOMPARE(WordFile::read(path, read), QString());
     QCOMPARE(read->words(), Words {});
+}
+
+void TestWordFile::roundTripKeepsAFirstWordThatBeginsWithAMark_data()
+{
+    QTest::addColumn<Words>("words");
+    // U+FEFF in UTF-8, which a reader takes for a byte-order mark at the
+    // start of a file.
+    const std::string mark = "\xEF\xBB\xBF";
+    QTest::newRow("first word is the mark") << Words {mark, "cat", "dog"};
+    QTest::newRow("first word begins with it") << Words {mark + "cat", "dog"};
+    QTest::newRow("first word begins with two") << Words {mark + mark + "cat"};
+    QTest::newRow("only a later word has it") << Words {"cat", mark + "dog"};
+}
+
+void TestWordFile::roundTripKeepsAFirstWordThatBeginsWithAMark()
+{
+    QFETCH(Words, words);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("words.txt"));
+    QCOMPARE(WordFile::write(path, *makeWordList(words)), QString());
+    WordListPtr read;
+    QCOMPARE(WordFile::read(path, read), QString());
+    QCOMPARE(read->words(), words);
+    // Written again, the file is the same: nothing accumulates.
+    const QByteArray first = readBytes(path);
+    QCOMPARE(WordFile::write(path, *read), QString());
+    QCOMPARE(readBytes(path), first);
 }
 
 void TestWordFile::savedFileIsInThePreferencesFolder()

@@ -159,7 +159,7 @@ void TestWordList::sortAfterAppendMatchesFullSort()
     // Adding one word to a sorted set takes a short path; it must give
     // exactly what a full stable sort gives, duplicates and capitals included.
     const Words base {"ant", "Bee", "bee", "cat", "cat", "dog", "Zebra"};
-    for (const std::string &extra : {"aardvark", "bee", "Bee", "BEE", "cat", "zzz", "Dog", "ant"}) {
+    for (const std::string extra : {"aardvark", "bee", "Bee", "BEE", "cat", "zzz", "Dog", "ant"}) {
         WordSetModel model(makeWordList(base));
         model.append(extra);
         model.sort(0);

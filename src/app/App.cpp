@@ -1,8 +1,9 @@
 #include "app/App.h"
 
 #include "app/AboutBox.h"
+#include "app/FixedSizeWindows.h"
 #include "app/Help.h"
-#include "app/Platform.h"
+#include "base/Platform.h"
 #include "app/WrappingMenuBar.h"
 #include "app/selfTest.h"
 #include "app/updateWindow.h"
@@ -25,27 +26,18 @@
 App::App(Module1 &module, QObject *parent)
     : QObject(parent)
     , m(module)
-    , m_maintenance([this] {
-        auto *window = new Maintenance(m);
-#ifndef Q_OS_MACOS
-        window->setMenuBar(makeMenuBar(window->content()->width()));
-#endif
-        return window;
-    })
+    , m_maintenance([this] { return withMenuBar(new Maintenance(m)); })
     , m_window1([this] {
         // The game's scans let the event loop run; once quitting has begun
         // they serve it no more, and nothing else acts while they finish.
-        auto *window = new Window1(m, *this, ScanYield::servingEventLoop([this] {
+        auto *window = withMenuBar(new Window1(m, *this, ScanYield::servingEventLoop([this] {
             if (!m_quitting)
                 QCoreApplication::processEvents();
-        }));
-#ifndef Q_OS_MACOS
-        window->setMenuBar(makeMenuBar(window->content()->width()));
-#endif
+        })));
         connect(window, &Window1::closed, this, &App::quit);
         return window;
     })
-    , m_selfTest([this] { return new selfTest(*this); })
+    , m_selfTest([this] { return withMenuBar(new selfTest(*this)); })
     , m_updateWindow([this] {
         auto *window = new updateWindow;
         // The request is under way; the Self Test window that asked for it
@@ -54,9 +46,11 @@ App::App(Module1 &module, QObject *parent)
             test->close();
         return window;
     })
-    , m_help([] { return new Help; })
-    , m_aboutBox([] { return new AboutBox; })
+    , m_help([this] { return withMenuBar(new Help); })
+    , m_aboutBox([this] { return withMenuBar(new AboutBox); })
 {
+    // Every window of the program has a fixed size, message boxes included.
+    new FixedSizeWindows(this);
 #ifdef Q_OS_MACOS
     // One menu bar for the whole application, as the platform has it.
     m_globalMenuBar = std::make_unique<QMenuBar>();
@@ -163,8 +157,7 @@ bool App::WordMaintenanceShowWordMaintenance()
         return true;
     }
     Maintenance *words = maintenance();
-    words->setTop(game->top());
-    words->setLeft(game->left() + 310);
+    words->place(game->left() + 310, game->top());
     bringToFront(words);
     return true;
 }
@@ -232,6 +225,15 @@ QAction *App::addItem(QMenu *menu, const char *name, const QString &caption)
     // Only About moves to the application menu; no caption is guessed at.
     item->setMenuRole(QAction::NoRole);
     return item;
+}
+
+template <typename W>
+W *App::withMenuBar(W *window)
+{
+#ifndef Q_OS_MACOS
+    window->setMenuBar(makeMenuBar(window->content()->width()));
+#endif
+    return window;
 }
 
 QWidget *App::makeMenuBar(int width)

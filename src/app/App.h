@@ -76,6 +76,10 @@ private:
 
     // A fresh set of the program's menus, owned by the caller.
     QList<QMenu *> buildMenus();
+    // Gives a new window its own menu bar, where windows carry one: every
+    // window has the menus, and their commands act on the window in front.
+    template <typename W>
+    W *withMenuBar(W *window);
     // The widget that holds the game window's menus.
     QWidget *gameMenuBar();
     QAction *addItem(QMenu *menu, const char *name, const QString &caption);

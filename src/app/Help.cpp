@@ -1,6 +1,6 @@
 #include "app/Help.h"
 
-#include "app/DesignFont.h"
+#include "widgets/DesignFont.h"
 
 #include <QFile>
 #include <QPlainTextEdit>

@@ -2,8 +2,11 @@
 
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QStyleOptionMenuItem>
 #include <QStylePainter>
+
+#include <utility>
 
 MenuBarRow::MenuBarRow(QWidget *parent)
     : QMenuBar(parent)
@@ -57,6 +60,7 @@ QList<QAction *> MenuBarRow::titles() const
 
 void MenuBarRow::highlight(QAction *menu, bool open)
 {
+    m_openedByMouse = false;
     if (!inKeyboardMode())
         enterKeyboardMode();
     const qsizetype steps = actions().size();
@@ -96,13 +100,35 @@ void MenuBarRow::keyPressEvent(QKeyEvent *event)
     QMenuBar::keyPressEvent(event);
 }
 
+bool MenuBarRow::event(QEvent *event)
+{
+    // Alt and a menu's letter: the menu is the keyboard's.
+    if (event->type() == QEvent::Shortcut)
+        m_openedByMouse = false;
+    return QMenuBar::event(event);
+}
+
+void MenuBarRow::mousePressEvent(QMouseEvent *event)
+{
+    m_openedByMouse = true;
+    emit pressed();
+    QMenuBar::mousePressEvent(event);
+}
+
 void MenuBarRow::focusInEvent(QFocusEvent *event)
 {
     if (m_moving)
         return;
     QMenuBar::focusInEvent(event);
-    if (!activeAction())
+    if (!activeAction()) {
         emit focusedIdle();
+        return;
+    }
+    // Escape in a menu opened with the mouse hands the row the keyboard,
+    // its title highlighted; the player never chose the menus by keyboard.
+    // (Left once the application has noted where the focus came from.)
+    if (std::exchange(m_openedByMouse, false) && !menuOpen())
+        QMetaObject::invokeMethod(this, &MenuBarRow::escaped, Qt::QueuedConnection);
 }
 
 void MenuBarRow::paintEvent(QPaintEvent *event)

@@ -32,14 +32,19 @@ public:
 signals:
     // Left (-1) or Right (+1) was pressed on the first or last title.
     void steppedOut(int direction);
-    // Escape was pressed on a highlighted title.
+    // Escape was pressed on a highlighted title, or in a menu opened with
+    // the mouse.
     void escaped();
+    // A menu is about to open under the mouse.
+    void pressed();
     // The focus came back to the row without a highlighted title (as Qt
     // does when a menu of another row closes): it belongs elsewhere.
     void focusedIdle();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
@@ -49,4 +54,7 @@ private:
 
     bool m_continued = false;
     bool m_moving = false;
+    // The open menu was opened with the mouse: Escape there closes it and
+    // leaves the menus at once, instead of stopping at its title.
+    bool m_openedByMouse = false;
 };

@@ -1,10 +1,9 @@
 #include "app/UpdateCheck.h"
 
-#include "app/Maker.h"
+#include "base/Maker.h"
 
 #include <QStringList>
 
-#include <algorithm>
 
 namespace {
 
@@ -111,60 +110,6 @@ QString UpdateCheck::upgradeMessage(const QString &version, const QString &short
         + QStringLiteral("Would you like to automatically download ")
         + (free ? QStringLiteral("this update (using your web browser)?")
                 : QStringLiteral("the trial version (using your web browser)?"));
-}
-
-QString UpdateCheck::explanation(const QString &description)
-{
-    qsizetype end = std::min(description.size(), MaxExplanationCharacters);
-    bool atLineBreak = false;
-    qsizetype lines = 1;
-    for (qsizetype i = 0; i < end; ++i) {
-        if (description.at(i) == QLatin1Char('\n') && ++lines > MaxExplanationLines) {
-            end = i;
-            atLineBreak = true;
-            break;
-        }
-    }
-    const bool cut = !QStringView(description).mid(end).trimmed().isEmpty();
-    if (cut && !atLineBreak) {
-        // Never half of a character outside the basic plane, nor half of a
-        // word unless it is a long one.
-        if (description.at(end - 1).isHighSurrogate())
-            --end;
-        if (!description.at(end).isSpace()) {
-            for (qsizetype i = end - 1; i >= 0 && end - i <= MaxCutWord; --i) {
-                if (description.at(i).isSpace()) {
-                    end = i;
-                    break;
-                }
-            }
-        }
-    }
-    QStringView kept = QStringView(description).left(end);
-    if (cut) {
-        while (!kept.isEmpty() && kept.back().isSpace())
-            kept.chop(1);
-    } else {
-        kept = description;
-    }
-
-    QString text;
-    text.reserve(kept.size() + kept.size() / MaxUnbrokenRun + 2);
-    qsizetype run = 0;
-    for (const QChar c : kept) {
-        if (c.isSpace()) {
-            run = 0;
-        } else if (run == MaxUnbrokenRun && !c.isLowSurrogate()) {
-            text += QChar(0x200B);
-            run = 0;
-        }
-        text += c;
-        if (!c.isSpace())
-            ++run;
-    }
-    if (cut)
-        text += atLineBreak ? QStringLiteral("\n\u2026") : QStringLiteral("\u2026");
-    return text;
 }
 
 QUrl UpdateCheck::webAddress(const QString &text)

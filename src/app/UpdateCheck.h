@@ -49,19 +49,6 @@ bool isFree(const QString &value);
 // The question of the upgrade dialog.
 QString upgradeMessage(const QString &version, const QString &shortVersion, bool free);
 
-// The upgrade dialog's explanation: the description as it is, or its first
-// lines or characters (cut between words where one is near) with "…" after
-// them, so that the dialog fits the screen and is laid out at once however
-// long the description. A run of characters without a space gets a
-// zero-width space every so often, where the text may wrap.
-inline constexpr qsizetype MaxExplanationLines = 15;
-inline constexpr qsizetype MaxExplanationCharacters = 600;
-// A cut moves back to the space before the word it falls in, unless that
-// space is further back than this.
-inline constexpr qsizetype MaxCutWord = 20;
-inline constexpr qsizetype MaxUnbrokenRun = 40;
-QString explanation(const QString &description);
-
 // The download address as a URL the desktop may open: an absolute http or
 // https URL with a host (surrounding white space allowed). Anything else,
 // which the plain-HTTP document could set to any scheme, gives an empty URL.

@@ -1,6 +1,7 @@
 #include "app/WrappingMenuBar.h"
 
 #include "app/MenuBarRow.h"
+#include "app/MenuKeyboardStyle.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -10,10 +11,13 @@
 WrappingMenuBar::WrappingMenuBar(const QList<QMenu *> &menus, int width, QWidget *parent)
     : QWidget(parent)
     , m_menus(menus)
+    , m_style(new MenuKeyboardStyle)
 {
+    m_style->setParent(this);
     MenuBarRow *row = nullptr;
     for (QMenu *menu : menus) {
         menu->setParent(this, menu->windowFlags());
+        menu->setStyle(m_style);
         if (row) {
             row->addMenu(menu);
             if (row->sizeHint().width() <= width)
@@ -21,6 +25,7 @@ WrappingMenuBar::WrappingMenuBar(const QList<QMenu *> &menus, int width, QWidget
             row->removeAction(menu->menuAction());
         }
         row = new MenuBarRow(this);
+        row->setStyle(m_style);
         row->addMenu(menu);
         m_rows.append(row);
     }
@@ -31,8 +36,17 @@ WrappingMenuBar::WrappingMenuBar(const QList<QMenu *> &menus, int width, QWidget
         bar->setContinued(m_rows.size() > 1);
         top += height;
         connect(bar, &MenuBarRow::steppedOut, this, [this, bar](int direction) { step(bar, direction); });
+        connect(bar, &MenuBarRow::pressed, this, [this] {
+            // The menus' window keeps its focus under an open menu; it is
+            // where Escape goes back to.
+            if (QWidget *focus = window()->focusWidget(); !isRow(focus))
+                m_returnFocus = focus;
+        });
         connect(bar, &MenuBarRow::escaped, this, &WrappingMenuBar::leave);
         connect(bar, &MenuBarRow::focusedIdle, this, &WrappingMenuBar::leave);
+        // A command chosen by keyboard leaves the row with the focus when
+        // no control had it before: the menus are left once it has run.
+        connect(bar, &QMenuBar::triggered, this, &WrappingMenuBar::leave, Qt::QueuedConnection);
     }
     setFixedSize(width, top);
 
@@ -97,20 +111,29 @@ void WrappingMenuBar::step(MenuBarRow *from, int direction)
 
 void WrappingMenuBar::leave()
 {
-    QWidget *focus = QApplication::focusWidget();
+    // The window's own focus, also once a command has brought another
+    // window to the front: it is where the focus goes back to.
+    QWidget *focus = window()->focusWidget();
     if (!isRow(focus))
         return;
     if (m_returnFocus && m_returnFocus->isVisible() && m_returnFocus->isEnabled()
-        && m_returnFocus->window() == window())
+        && m_returnFocus->window() == window()) {
         m_returnFocus->setFocus(Qt::MenuBarFocusReason);
-    else
-        focus->clearFocus();
+    } else {
+        // No control had the focus: the window itself takes it. (Clearing
+        // it would tell screen readers that the row it leaves has it.)
+        window()->setFocus(Qt::MenuBarFocusReason);
+    }
 }
 
-void WrappingMenuBar::focusChanged(QWidget *old, QWidget *now)
+void WrappingMenuBar::focusChanged()
 {
-    if (isRow(now) && !isRow(old))
-        m_returnFocus = old;
+    // The window's own focus, which a menu that opens over it leaves as it
+    // is: when the rows take it, where it was is where it goes back.
+    QWidget *current = window()->focusWidget();
+    if (isRow(current) && !isRow(m_windowFocus))
+        m_returnFocus = m_windowFocus;
+    m_windowFocus = current;
 }
 
 bool WrappingMenuBar::event(QEvent *event)

@@ -7,6 +7,7 @@
 class MenuBarRow;
 class QMenu;
 class QMenuBar;
+class QStyle;
 
 // A menu bar for a window narrower than its menus. Like the menu bars of
 // narrow windows elsewhere, it goes on in a second row instead of hiding
@@ -39,12 +40,14 @@ private:
     void step(MenuBarRow *from, int direction);
     // Gives the focus back to where it was before the menus took it.
     void leave();
-    void focusChanged(QWidget *old, QWidget *now);
+    void focusChanged();
     bool isRow(const QWidget *widget) const;
 
     QList<QMenu *> m_menus;
+    QStyle *m_style = nullptr;
     QList<MenuBarRow *> m_rows;
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_returnFocus;
+    QPointer<QWidget> m_windowFocus;
     bool m_altPressed = false;
 };

@@ -1,6 +1,6 @@
 #include "app/App.h"
 #include "app/AppIcon.h"
-#include "app/Maker.h"
+#include "base/Maker.h"
 #include "app/Version.h"
 #include "game/Module1.h"
 

@@ -1,8 +1,9 @@
 #include "app/selfTest.h"
 
 #include "app/App.h"
-#include "app/DesignFont.h"
-#include "app/FittedLabel.h"
+#include "widgets/DesignFont.h"
+#include "widgets/FittedLabel.h"
+#include "widgets/TextFit.h"
 #include "app/Version.h"
 #include "app/updateWindow.h"
 
@@ -45,6 +46,8 @@ void selfTest::createControls()
     PushButton1->setFont(DesignFont::arial(12, true));
     // The look of the default button; keyPressEvent gives it the behaviour.
     PushButton1->setDefault(true);
+    // Some styles pad buttons more than the design's box allows for.
+    TextFit::fitCaption(PushButton1);
 
     connect(PushButton1, &QPushButton::clicked, this, &selfTest::PushButton1_Action);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ContentWindow.h"
+#include "widgets/ContentWindow.h"
 
 class App;
 class QLabel;

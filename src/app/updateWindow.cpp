@@ -1,9 +1,10 @@
 #include "app/updateWindow.h"
 
-#include "app/DesignFont.h"
-#include "app/Maker.h"
-#include "app/TextFit.h"
+#include "widgets/DesignFont.h"
+#include "base/Maker.h"
+#include "widgets/TextFit.h"
 #include "app/UpdateCheck.h"
+#include "app/UpgradeBox.h"
 #include "app/Version.h"
 
 #include <QApplication>
@@ -213,16 +214,14 @@ void updateWindow::hp_Error(int code)
 void updateWindow::askUpgrade(const QString &version, const QString &description, const QString &downloadUrl,
                               bool free)
 {
-    QPointer<QMessageBox> box = new QMessageBox(this);
+    QPointer<UpgradeBox> box = new UpgradeBox(this);
     box->setWindowTitle(QStringLiteral("New version available!"));
     box->setTextFormat(Qt::PlainText);
     box->setText(UpdateCheck::upgradeMessage(version, QString::fromLatin1(Version::ShortVersion), free));
-    box->setInformativeText(UpdateCheck::explanation(description));
-    // The description comes from the document as it is: shown as text, not
-    // interpreted as markup.
-    if (auto *explanation = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
-        explanation->setTextFormat(Qt::PlainText);
     box->setIcon(QMessageBox::Question);
+    // The description comes from the document as it is: shown as plain
+    // text, verbatim, as far as the screen has room for it.
+    box->setExplanation(description);
     QPushButton *ok = box->addButton(QMessageBox::Ok);
     QPushButton *cancel = box->addButton(QMessageBox::Cancel);
     QPushButton *website = box->addButton(QStringLiteral("Go to Website"), QMessageBox::ActionRole);

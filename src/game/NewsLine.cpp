@@ -1,6 +1,8 @@
 #include "game/NewsLine.h"
 
-#include "app/Accessibility.h"
+#include "widgets/Accessibility.h"
+
+#include <utility>
 
 NewsLine::NewsLine(QWidget *parent)
     : FittedLabel(QString(), parent)
@@ -12,7 +14,10 @@ void NewsLine::setText(const QString &text)
     if (text == this->text())
         return;
     FittedLabel::setText(text);
-    Accessibility::announce(parentWidget(), text);
+    if (text.isEmpty())
+        return;
+    const QString before = std::exchange(m_spokenBefore, QString());
+    Accessibility::announce(parentWidget(), before.isEmpty() ? text : before + QStringLiteral(". ") + text);
 }
 
 void NewsLine::clear()

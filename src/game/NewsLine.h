@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FittedLabel.h"
+#include "widgets/FittedLabel.h"
 
 // The news line of the game window. Every text is drawn whole (FittedLabel)
 // and announced to screen readers as it appears, since the player's focus is
@@ -15,4 +15,11 @@ public:
 
     void setText(const QString &text);
     void clear();
+
+    // The next text announced is spoken after this one, once: what the news
+    // is about (the fragment just judged), heard in the same breath.
+    void speakBeforeNext(const QString &text) { m_spokenBefore = text; }
+
+private:
+    QString m_spokenBefore;
 };

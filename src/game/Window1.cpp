@@ -1,12 +1,14 @@
 #include "game/Window1.h"
 
-#include "app/Accessibility.h"
-#include "app/DesignFont.h"
-#include "app/Maker.h"
+#include "widgets/Accessibility.h"
+#include "widgets/Controls.h"
+#include "widgets/DesignFont.h"
+#include "widgets/FittedLabel.h"
+#include "base/Maker.h"
 #include "game/FilledRectangle.h"
 #include "game/Module1.h"
 #include "game/NewsLine.h"
-#include "game/NoFocusRingStyle.h"
+#include "game/BoardFieldStyle.h"
 #include "wordset/WordSetHost.h"
 
 #include <QApplication>
@@ -23,6 +25,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 constexpr char GhostLetters[] = "GHOST";
@@ -34,17 +38,6 @@ QTimer *makeTimer(QObject *parent, const char *name, int milliseconds)
     timer->setSingleShot(true);
     timer->setInterval(milliseconds);
     return timer;
-}
-
-QLabel *makeLabel(QWidget *parent, const QString &name, QRect geometry, const QString &text, int size,
-                  Qt::Alignment alignment = Qt::AlignHCenter)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setFont(DesignFont::arial(size, true));
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    return label;
 }
 
 // A letter drawn on a white box is black, whatever the desktop's colours.
@@ -159,14 +152,6 @@ QWidget *makeGhostRow(QWidget *parent, const QString &accessibleName, QRect geom
     return row;
 }
 
-QPushButton *makeButton(QWidget *parent, const char *name, QRect geometry, const QString &caption, QFont font)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    button->setFont(font);
-    return button;
-}
 
 }
 
@@ -188,28 +173,36 @@ Window1::Window1(Module1 &module, WordSetHost &wordSetHost, ScanYield yield, QWi
 void Window1::createControls()
 {
     QWidget *c = content();
+    const QFont bold12 = DesignFont::arial(12, true);
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    const auto label = [&](const QString &name, QRect geometry, const QString &text) {
+        return Controls::label(c, name, geometry, text, bold12, centred);
+    };
+    // The board's text fields, with and without a focus ring.
+    auto *letterFieldStyle = new BoardFieldStyle(BoardFieldStyle::FocusRing::Shown);
+    auto *plainFieldStyle = new BoardFieldStyle(BoardFieldStyle::FocusRing::Hidden);
+    letterFieldStyle->setParent(this);
+    plainFieldStyle->setParent(this);
 
     Timer1 = makeTimer(this, "Timer1", 1000);
     Separator1 = makeSeparator(c, "Separator1", {20, 109, 260, 4}, QFrame::HLine);
     Separator2 = makeSeparator(c, "Separator2", {135, 128, 29, 152}, QFrame::VLine);
-    StaticText1 = makeLabel(c, QStringLiteral("StaticText1"), {25, 129, 100, 20}, QStringLiteral("Computer"), 12);
-    StaticText2 = makeLabel(c, QStringLiteral("StaticText2"), {174, 128, 100, 20}, QStringLiteral("You"), 12);
+    StaticText1 = label(QStringLiteral("StaticText1"), {25, 129, 100, 20}, QStringLiteral("Computer"));
+    StaticText2 = label(QStringLiteral("StaticText2"), {174, 128, 100, 20}, QStringLiteral("You"));
 
     CurrentSpelling = makeField(c, "CurrentSpelling", {20, 37, 260, 25}, 18, false);
     CurrentSpelling->setReadOnly(true);
     // Selectable for copying, but not a stop on the way through with Tab,
     // and no focus ring when clicked.
     CurrentSpelling->setFocusPolicy(Qt::ClickFocus);
-    auto *noFocusRing = new NoFocusRingStyle;
-    noFocusRing->setParent(CurrentSpelling);
-    CurrentSpelling->setStyle(noFocusRing);
+    CurrentSpelling->setStyle(plainFieldStyle);
 
     Banner = new NewsLine(c);
     Banner->setObjectName(QStringLiteral("Banner"));
     Banner->setGeometry(20, 72, 260, 25);
     Banner->setFont(DesignFont::arial(16, true));
     Banner->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    StaticText4 = makeLabel(c, QStringLiteral("StaticText4"), {20, 11, 260, 20}, QStringLiteral("Spelling so far"), 12);
+    StaticText4 = label(QStringLiteral("StaticText4"), {20, 11, 260, 20}, QStringLiteral("Spelling so far"));
 
     // Each G-H-O-S-T row reads to a screen reader as one control whose
     // description is the letters held.
@@ -220,7 +213,7 @@ void Window1::createControls()
         Rectangle1[i] = new FilledRectangle(c);
         Rectangle1[i]->setObjectName(QStringLiteral("Rectangle1_%1").arg(i));
         Rectangle1[i]->setGeometry(box);
-        Ghost1[i] = makeLabel(c, QStringLiteral("Ghost1_%1").arg(i), box, QString(QLatin1Char(GhostLetters[i])), 12);
+        Ghost1[i] = label(QStringLiteral("Ghost1_%1").arg(i), box, QString(QLatin1Char(GhostLetters[i])));
         inkOnWhite(Ghost1[i]);
     }
     for (int i = 0; i < 5; ++i) {
@@ -228,33 +221,40 @@ void Window1::createControls()
         Rectangle2[i] = new FilledRectangle(c);
         Rectangle2[i]->setObjectName(QStringLiteral("Rectangle2_%1").arg(i));
         Rectangle2[i]->setGeometry(box);
-        Ghost2[i] = makeLabel(c, QStringLiteral("Ghost2_%1").arg(i), box, QString(QLatin1Char(GhostLetters[i])), 12);
+        Ghost2[i] = label(QStringLiteral("Ghost2_%1").arg(i), box, QString(QLatin1Char(GhostLetters[i])));
         inkOnWhite(Ghost2[i]);
     }
 
-    MyTurn = makeLabel(c, QStringLiteral("MyTurn"), {25, 231, 100, 20}, QStringLiteral("My Turn"), 12);
+    MyTurn = label(QStringLiteral("MyTurn"), {25, 231, 100, 20}, QStringLiteral("My Turn"));
     MyTurn->hide();
-    YourTurn = makeLabel(c, QStringLiteral("YourTurn"), {173, 228, 100, 20}, QStringLiteral("Your Turn"), 12);
+    YourTurn = label(QStringLiteral("YourTurn"), {173, 228, 100, 20}, QStringLiteral("Your Turn"));
     YourTurn->hide();
 
     ComputerLetter2 = makeComputerLetterField(c, "ComputerLetter2", {93, 189, 30, 30});
     YourLetter1 = makeLetterField(c, "YourLetter1", {174, 189, 30, 30});
     Timer2 = makeTimer(this, "Timer2", 2500);
-    IChallenge = makeButton(c, "IChallenge", {170, 257, 110, 21}, QStringLiteral("I Challenge!"),
+    IChallenge = Controls::button(c, "IChallenge", {170, 257, 110, 21}, QStringLiteral("I Challenge!"),
                             DesignFont::arial(12, true));
     Timer3 = makeTimer(this, "Timer3", 2000);
-    Kagi1 = makeButton(c, "Kagi1", {20, 257, 110, 21}, QStringLiteral("Support Tarnwick"),
+    Kagi1 = Controls::button(c, "Kagi1", {20, 257, 110, 21}, QStringLiteral("Support Tarnwick"),
                        DesignFont::arial(12, true));
     Timer4 = makeTimer(this, "Timer4", 2000);
     Timer5 = makeTimer(this, "Timer5", 2000);
     YourLetter2 = makeLetterField(c, "YourLetter2", {243, 189, 30, 30});
     ComputerLetter1 = makeComputerLetterField(c, "ComputerLetter1", {25, 189, 30, 30});
-    StaticText5 = makeLabel(c, QStringLiteral("StaticText5"), {69, 194, 15, 20}, QStringLiteral("..."), 12, Qt::AlignLeft);
-    StaticText6 = makeLabel(c, QStringLiteral("StaticText6"), {218, 194, 15, 20}, QStringLiteral("..."), 12, Qt::AlignLeft);
+    StaticText5 = Controls::label(c, QStringLiteral("StaticText5"), {69, 194, 15, 20}, QStringLiteral("..."), bold12,
+                                  Qt::AlignLeft | Qt::AlignVCenter);
+    StaticText6 = Controls::label(c, QStringLiteral("StaticText6"), {218, 194, 15, 20}, QStringLiteral("..."), bold12,
+                                  Qt::AlignLeft | Qt::AlignVCenter);
+
+    for (QLineEdit *field : {ComputerLetter1, ComputerLetter2})
+        field->setStyle(plainFieldStyle);
+    for (QLineEdit *field : {YourLetter1, YourLetter2})
+        field->setStyle(letterFieldStyle);
 
     // The developer's test controls lie below the content area: never seen,
     // and kept out of the keyboard's reach as well.
-    Test = makeButton(c, "Test", {141, 362, 23, 20}, QString(), DesignFont::arial(12, false));
+    Test = Controls::button(c, "Test", {141, 362, 23, 20}, QString(), DesignFont::arial(12, false));
     Test->setFocusPolicy(Qt::NoFocus);
     TestString = makeField(c, "TestString", {24, 313, 256, 22}, 18, false);
     TestString->setFocusPolicy(Qt::NoFocus);
@@ -327,8 +327,7 @@ void Window1::connectHandlers()
 
 void Window1::Event_Open()
 {
-    setTop(50);
-    setLeft(10);
+    place(10, 50);
     Initialize();
 }
 
@@ -398,11 +397,14 @@ void Window1::playersLetter(QLineEdit *field, bool before)
     CurrentSpelling->setText(fromBytes(m.WordString));
     Banner->clear();
     repaint();
+    // The verdict is heard with the fragment it is about.
+    Banner->speakBeforeNext(CurrentSpelling->text());
     if (before)
         m_player.CheckValidity2L();
     else
         m_player.CheckValidity2R();
-    if (m_closed)
+    Banner->speakBeforeNext(QString());
+    if (m_queue.closed())
         return;
     const bool focusBack = hadFocus && QApplication::focusWidget() == focusWhileJudging;
     if (m.GongFlag) {
@@ -427,17 +429,20 @@ void Window1::Timer2_Action()
 {
     setFieldText(YourLetter1, QString());
     setFieldText(YourLetter2, QString());
+    const bool turnPasses = MyTurn->isHidden();
     YourTurn->hide();
     YourTurn->repaint();
     MyTurn->show();
     MyTurn->repaint();
     Banner->clear();
+    if (turnPasses)
+        announceTurn(false);
     // The controls lose the focus; a player browsing the menus stays there.
     if (QWidget *focused = focusWidget(); focused && content()->isAncestorOf(focused))
         focused->clearFocus();
     repaint();
     m_player.CheckValidity1();
-    if (m_closed)
+    if (m_queue.closed())
         return;
     if (m.LetterFound) {
         placeComputerLetter(m.LeftLetter ? ComputerLetter1 : ComputerLetter2);
@@ -496,9 +501,56 @@ void Window1::Timer1_Action()
 {
     setFieldText(ComputerLetter1, QString());
     setFieldText(ComputerLetter2, QString());
+    const bool turnComesBack = YourTurn->isHidden();
     YourTurn->show();
     MyTurn->hide();
     repaint();
+    // While the computer thinks about a letter typed meanwhile, the turn
+    // shows as the player's, but it is not theirs to hear about.
+    if (turnComesBack && !Timer2->isActive())
+        announceTurn(true);
+}
+
+void Window1::announceTurn(bool players)
+{
+    if (!players) {
+        Accessibility::announce(content(), QStringLiteral("My turn"));
+        return;
+    }
+    // The computer's move leaves no field with the focus, so that no key
+    // meant for something else plays a letter: say how to get back to them.
+    Accessibility::announce(content(), letterFieldFocused() ? QStringLiteral("Your turn")
+                                                            : QStringLiteral("Your turn. Tab goes to the letter fields."));
+}
+
+bool Window1::letterFieldFocused() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == YourLetter1 || focus == YourLetter2);
+}
+
+void Window1::keyPressEvent(QKeyEvent *event)
+{
+    // A letter that reaches the window itself went to no letter field: it
+    // plays nothing, and the player is told so instead of hearing it as if
+    // it had been played.
+    const QString text = event->text();
+    const bool commandHeld = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!commandHeld && text.size() == 1 && text.at(0).isLetterOrNumber()) {
+        Accessibility::announce(content(), QStringLiteral("No letter field has the focus. Tab goes to them."));
+        event->accept();
+        return;
+    }
+    ContentWindow::keyPressEvent(event);
+}
+
+void Window1::changeEvent(QEvent *event)
+{
+    ContentWindow::changeEvent(event);
+    // The first game's news appears before the window does: it is said once
+    // the window is in front, after a screen reader has named the window.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !std::exchange(m_activatedOnce, true))
+        Accessibility::announce(content(), Banner->text());
 }
 
 // --- Scoring and the end of a game -------------------------------------------
@@ -551,30 +603,31 @@ void Window1::ScoreLetter2()
 
 void Window1::askPlayAgain()
 {
-    if (m_closed)
+    if (m_queue.closed())
         return;
     QMessageBox question(QMessageBox::Question, windowTitle(), QStringLiteral("Want to play again?"),
                          QMessageBox::Yes | QMessageBox::No, this);
     question.setDefaultButton(QMessageBox::Yes);
     // Closing the box counts as No.
     if (question.exec() == QMessageBox::Yes) {
-        if (m_closed)
+        if (m_queue.closed())
             return;
-        // Nothing of the finished game acts in the new one: neither its
-        // timers nor the events that came due during the question.
-        for (QTimer *timer : {Timer1, Timer2, Timer3, Timer4, Timer5})
+        // No move, challenge or news of the finished game acts in the new
+        // one: stopping a timer also drops a firing of it that came due
+        // during the question. The end of the computer's turn (Timer1) still
+        // comes: it hides "My Turn", which a new game leaves as it is.
+        for (QTimer *timer : {Timer3, Timer4, Timer5})
             stopTimer(timer);
-        m_pending.clear();
         Initialize();
         stopTimer(Timer2);
         return;
     }
-    if (m_closed)
+    if (m_queue.closed())
         return;
     QMessageBox goodbye(QMessageBox::NoIcon, QString(), QStringLiteral("OK, thanks for playing."), QMessageBox::Ok,
                         this);
     goodbye.exec();
-    if (m_closed)
+    if (m_queue.closed())
         return;
     close();
 }
@@ -624,7 +677,7 @@ void Window1::Test_Action()
     Banner->clear();
     repaint();
     m_player.CheckValidity2L();
-    if (m_closed)
+    if (m_queue.closed())
         return;
     if (m.GongFlag) {
         m.PP = m.PP + 1;
@@ -658,24 +711,8 @@ void Window1::repaintNow()
 
 void Window1::dispatch(std::function<void()> handler, QTimer *timer)
 {
-    if (m_closed)
-        return;
-    if (m_handling) {
-        m_pending.push_back({std::move(handler), timer, timer ? m_timerTickets.value(timer) : 0});
-        return;
-    }
-    {
-        QScopedValueRollback<bool> handling(m_handling, true);
-        handler();
-        while (!m_pending.empty() && !m_closed) {
-            PendingEvent next = std::move(m_pending.front());
-            m_pending.pop_front();
-            if (next.timer && m_timerTickets.value(next.timer) != next.ticket)
-                continue;
-            next.handler();
-        }
-    }
-    if (m_deleteWhenIdle)
+    m_queue.dispatch(std::move(handler), timer);
+    if (m_deleteWhenIdle && !m_queue.handling())
         deleteLater();
 }
 
@@ -699,28 +736,27 @@ void Window1::setFieldText(QLineEdit *field, const QString &text)
 
 void Window1::startTimer(QTimer *timer)
 {
-    if (m_closed)
+    if (m_queue.closed())
         return;
-    ++m_timerTickets[timer];
+    m_queue.timerReset(timer);
     timer->start();
 }
 
 void Window1::stopTimer(QTimer *timer)
 {
-    ++m_timerTickets[timer];
+    m_queue.timerReset(timer);
     timer->stop();
 }
 
 void Window1::closeEvent(QCloseEvent *event)
 {
-    m_closed = true;
+    m_queue.close();
     // A word-set index still being built for the move in progress is left
     // unfinished: the program is ending.
     m_yield.stop();
-    m_pending.clear();
     for (QTimer *timer : {Timer1, Timer2, Timer3, Timer4, Timer5})
         timer->stop();
-    if (m_handling && testAttribute(Qt::WA_DeleteOnClose)) {
+    if (m_queue.handling() && testAttribute(Qt::WA_DeleteOnClose)) {
         // A handler of this window is still on the stack (a scan or a box):
         // the window goes once that handler has returned.
         setAttribute(Qt::WA_DeleteOnClose, false);

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "app/ContentWindow.h"
+#include "widgets/ContentWindow.h"
+#include "game/HandlerQueue.h"
 #include "player/ComputerPlayer.h"
 #include "player/GameView.h"
 #include "player/ScanYield.h"
 
-#include <QHash>
-
 #include <array>
-#include <deque>
 #include <functional>
 
 class FilledRectangle;
@@ -86,17 +84,10 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    struct PendingEvent
-    {
-        std::function<void()> handler;
-        // A timer's firing lapses if the timer is started or stopped again
-        // before it runs.
-        QTimer *timer = nullptr;
-        quint64 ticket = 0;
-    };
-
     void createControls();
     void connectHandlers();
     void describeGhostRows();
@@ -119,6 +110,10 @@ private:
     void computersLetter(QLineEdit *field, bool before);
     void placeComputerLetter(QLineEdit *field);
     void askPlayAgain();
+    // Tells a screen reader whose turn it is, and the player how to reach
+    // the letter fields when none has the focus.
+    void announceTurn(bool players);
+    bool letterFieldFocused() const;
 
     // GameView, for the computer player.
     void setBanner(const QString &text) override;
@@ -138,10 +133,8 @@ private:
     ScanYield m_yield;
     ComputerPlayer m_player;
 
-    std::deque<PendingEvent> m_pending;
-    QHash<const QTimer *, quint64> m_timerTickets;
-    bool m_handling = false;
+    HandlerQueue m_queue;
     bool m_programChange = false;
-    bool m_closed = false;
     bool m_deleteWhenIdle = false;
+    bool m_activatedOnce = false;
 };

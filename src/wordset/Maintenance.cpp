@@ -1,10 +1,11 @@
 #include "wordset/Maintenance.h"
 
-#include "app/Accessibility.h"
-#include "app/DesignFont.h"
-#include "app/FittedLabel.h"
-#include "app/Platform.h"
-#include "app/TextFit.h"
+#include "widgets/Accessibility.h"
+#include "widgets/Controls.h"
+#include "widgets/DesignFont.h"
+#include "widgets/FittedLabel.h"
+#include "widgets/Desktop.h"
+#include "widgets/TextFit.h"
 #include "game/Module1.h"
 #include "wordset/DefaultWordSet.h"
 #include "wordset/GridLineDelegate.h"
@@ -46,28 +47,6 @@ QListView *makeList(QWidget *parent, const char *name, QRect geometry, WordSetMo
     return list;
 }
 
-QPushButton *makeButton(QWidget *parent, const char *name, QRect geometry, const QString &caption, QFont font)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    button->setFont(font);
-    button->setAutoDefault(false);
-    // The desktop's font may be larger than the design's boxes allow for.
-    TextFit::fitCaption(button);
-    return button;
-}
-
-QLabel *makeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text, QFont font)
-{
-    auto *label = new FittedLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
-
 QString shownPath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
@@ -95,30 +74,30 @@ void Maintenance::createControls()
     m_wordSet = new WordSetModel(this);
     Wordwell = makeList(c, "Wordwell", {18, 16, 262, 178}, m_wordSet);
     Wordwell_Open();
-    StaticText1 = makeLabel(c, "StaticText1", {55, 205, 122, 20}, QStringLiteral("Number of words:"), bold);
-    NumWords = makeLabel(c, "NumWords", {189, 205, 65, 20}, QString(), bold);
-    DeleteWord = makeButton(c, "DeleteWord", {69, 287, 157, 20}, QStringLiteral("Delete Selected Word"), bold);
-    AddWord = makeButton(c, "AddWord", {196, 247, 85, 20}, QStringLiteral("Add Word"), bold);
+    StaticText1 = Controls::label(c, QStringLiteral("StaticText1"), {55, 205, 122, 20}, QStringLiteral("Number of words:"), bold, Qt::AlignLeft | Qt::AlignVCenter);
+    NumWords = Controls::label(c, QStringLiteral("NumWords"), {189, 205, 65, 20}, QString(), bold, Qt::AlignLeft | Qt::AlignVCenter);
+    DeleteWord = Controls::button(c, "DeleteWord", {69, 287, 157, 20}, QStringLiteral("Delete Selected Word"), bold);
+    AddWord = Controls::button(c, "AddWord", {196, 247, 85, 20}, QStringLiteral("Add Word"), bold);
     NewWord = new QLineEdit(c);
     NewWord->setObjectName(QStringLiteral("NewWord"));
     NewWord->setGeometry(18, 247, 166, 22);
     NewWord->setFont(regular);
     TextFit::fitField(NewWord);
-    Count = makeLabel(c, "Count", {330, 319, 70, 20}, QString(), regular);
-    Default = makeButton(c, "Default", {59, 319, 176, 20}, QStringLiteral("Use Default Word Set"), bold);
+    Count = Controls::label(c, QStringLiteral("Count"), {330, 319, 70, 20}, QString(), regular, Qt::AlignLeft | Qt::AlignVCenter);
+    Default = Controls::button(c, "Default", {59, 319, 176, 20}, QStringLiteral("Use Default Word Set"), bold);
     m_defaultSet = new WordSetModel(defaultWordList(), this);
     Wordwell2 = makeList(c, "Wordwell2", {321, 16, 262, 178}, m_defaultSet);
-    DevTest = makeButton(c, "DevTest", {330, 367, 124, 20}, QStringLiteral("Developer Test"), regular);
+    DevTest = Controls::button(c, "DevTest", {330, 367, 124, 20}, QStringLiteral("Developer Test"), regular);
     Separator1 = new QFrame(c);
     Separator1->setObjectName(QStringLiteral("Separator1"));
     Separator1->setGeometry(22, 351, 251, 10);
     Separator1->setFrameShape(QFrame::HLine);
     Separator1->setFrameShadow(QFrame::Sunken);
-    LoadFile = makeButton(c, "LoadFile", {18, 409, 104, 20}, QStringLiteral("Load File"), bold);
-    SaveFile = makeButton(c, "SaveFile", {169, 409, 104, 20}, QStringLiteral("Save File"), bold);
-    SortTable = makeButton(c, "SortTable", {340, 319, 104, 20}, QStringLiteral("Sort Table"),
+    LoadFile = Controls::button(c, "LoadFile", {18, 409, 104, 20}, QStringLiteral("Load File"), bold);
+    SaveFile = Controls::button(c, "SaveFile", {169, 409, 104, 20}, QStringLiteral("Save File"), bold);
+    SortTable = Controls::button(c, "SortTable", {340, 319, 104, 20}, QStringLiteral("Sort Table"),
                            DesignFont::arial(12, true));
-    ClearTable = makeButton(c, "ClearTable", {97, 373, 104, 20}, QStringLiteral("Clear Table"), bold);
+    ClearTable = Controls::button(c, "ClearTable", {97, 373, 104, 20}, QStringLiteral("Clear Table"), bold);
 
     // The program's own controls lie right of the content area: never seen,
     // and kept out of the keyboard's and assistive technology's reach as well.
@@ -132,6 +111,7 @@ void Maintenance::createControls()
     // What a screen reader says. The count keeps its number as its name, so
     // that a change is announced; its caption becomes its description.
     Wordwell->setAccessibleName(QStringLiteral("Words"));
+    Accessibility::describeLongList(Wordwell);
     Accessibility::markCurrentRowOnlyWithFocus(Wordwell);
     NewWord->setAccessibleName(QStringLiteral("New word"));
     NumWords->setAccessibleDescription(StaticText1->text());
@@ -173,12 +153,14 @@ void Maintenance::Default_Action()
     // can run in the middle of it.
     m_wordSet->setWords(m_defaultSet->words());
     showCount();
+    announceCount();
 }
 
 void Maintenance::ClearTable_Action()
 {
     m_wordSet->clear();
     CountWords();
+    announceCount();
 }
 
 void Maintenance::CountWords()
@@ -190,7 +172,7 @@ void Maintenance::CountWords()
 void Maintenance::SortTable_Action()
 {
     // Asked at this instant, not taken from the event that led here.
-    m_sortColumn = Platform::shiftHeld() ? 1 : 0;
+    m_sortColumn = Desktop::shiftHeld() ? 1 : 0;
     m_wordSet->sort(m_sortColumn, m_sortOrder);
 }
 
@@ -203,6 +185,14 @@ void Maintenance::showCount()
 {
     m.NoWords = m_wordSet->count();
     NumWords->setText(formatWordCount(m.NoWords));
+}
+
+void Maintenance::announceCount(const QString &news)
+{
+    // The count changes where the player is not: say it, after what changed it.
+    const QString count = m.NoWords == 1 ? QStringLiteral("1 word")
+                                         : QStringLiteral("%1 words").arg(formatWordCount(m.NoWords));
+    Accessibility::announce(content(), news.isEmpty() ? count : news + QStringLiteral(". ") + count);
 }
 
 void Maintenance::getPlistSimple()
@@ -362,6 +352,7 @@ void Maintenance::AddWord_Action()
     if (m_defaultButton == AddWord)
         setDefaultButton(nullptr);
     CountWords();
+    announceCount();
 
     // Show the player where the (last) word went: after equal words on
     // column 0, at the end on any other column.
@@ -387,12 +378,14 @@ void Maintenance::DeleteWord_Action()
         tell(QStringLiteral("Please select a word to delete!"));
         return;
     }
+    const QString deleted = selected.first().data().toString();
     m_wordSet->removeWordAt(selected.first().row());
     // Nothing stays selected, so a second Delete cannot take a neighbour.
     Wordwell->clearSelection();
     if (m_defaultButton == DeleteWord)
         setDefaultButton(nullptr);
     CountWords();
+    announceCount(QStringLiteral("%1 deleted").arg(deleted));
 }
 
 void Maintenance::setDefaultButton(QPushButton *button)
@@ -422,6 +415,7 @@ void Maintenance::LoadFile_Action()
     getNewFileData();
     SortTable->click();
     showCount();
+    announceCount();
     Wordwell->viewport()->update();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ContentWindow.h"
+#include "widgets/ContentWindow.h"
 #include "wordset/WordList.h"
 
 class QCloseEvent;
@@ -90,6 +90,8 @@ private:
     void getNewFileData();
     void saveFileData();
     void showCount();
+    // Tells a screen reader the count, after the news that changed it.
+    void announceCount(const QString &news = QString());
     // Gives the default-button role to one button, or to none (null).
     void setDefaultButton(QPushButton *button);
     // Whether the word set differs from the default set.

@@ -1,6 +1,6 @@
 #include "wordset/WordFile.h"
 
-#include "app/Platform.h"
+#include "base/Platform.h"
 #include "wordset/WordText.h"
 
 #include <QDir>

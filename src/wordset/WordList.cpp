@@ -35,7 +35,7 @@ WordList::WordList(std::vector<WordBlockPtr> blocks, const WordList &parent, std
 std::size_t WordList::blockBySearch(std::size_t row) const
 {
     const auto after = std::upper_bound(m_places.begin(), m_places.end() - 1, row,
-                                        [](std::size_t row, const Place &place) { return row < place.firstRow; });
+                                        [](std::size_t wanted, const Place &place) { return wanted < place.firstRow; });
     return static_cast<std::size_t>(after - m_places.begin()) - 1;
 }
 

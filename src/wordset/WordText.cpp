@@ -4,11 +4,16 @@
 
 #include <cstring>
 
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+}
+
 WordListPtr WordText::parse(std::string_view text)
 {
-    constexpr std::string_view bom = "\xEF\xBB\xBF";
-    if (text.starts_with(bom))
-        text.remove_prefix(bom.size());
+    if (text.starts_with(ByteOrderMark))
+        text.remove_prefix(ByteOrderMark.size());
 
     WordListBuilder words;
     const char *p = text.data();
@@ -35,6 +40,8 @@ WordListPtr WordText::parse(std::string_view text)
 std::size_t WordText::appendLines(const WordList &words, std::size_t first, std::size_t bytes, std::string &text)
 {
     std::size_t row = first;
+    if (row == 0 && !words.empty() && words[0].starts_with(ByteOrderMark))
+        text += ByteOrderMark;
     while (row < words.size() && text.size() < bytes) {
         // A block at a time, into room made for the rest of the block.
         const std::size_t blockIndex = words.blockOf(row);

@@ -16,7 +16,9 @@ WordListPtr parse(std::string_view text);
 // Appends the rows of words from row `first` on to text, each as a line
 // ended by LF, until text holds at least `bytes` bytes or the rows run out.
 // Returns the row after the last one appended. A list goes out in pieces so,
-// never as a second copy of itself.
+// never as a second copy of itself. When the first word itself begins with
+// the bytes of a byte-order mark, the text begins with one more mark, which
+// parse() takes away: every word set reads back as it was written.
 std::size_t appendLines(const WordList &words, std::size_t first, std::size_t bytes, std::string &text);
 
 }

@@ -1,4 +1,6 @@
-#include "app/Accessibility.h"
+#include "widgets/Accessibility.h"
+
+#include "widgets/LongListAccessible.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -140,14 +142,31 @@ private:
 };
 
 constexpr char DescribedWindow[] = "wraithlex_describedWindow";
+constexpr char LongList[] = "wraithlex_longList";
 
 // Qt makes a window's interface afresh when the window's flags change; the
-// factory answers for the window's own class, before Qt's answer for QWidget.
-QAccessibleInterface *windowFactory(const QString &, QObject *object)
+// factory answers for the window's own class, before Qt's answer for QWidget,
+// and so for a long list before Qt's answer for a list.
+QAccessibleInterface *factory(const QString &, QObject *object)
 {
-    if (object && object->isWidgetType() && object->property(DescribedWindow).toBool())
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (object->property(DescribedWindow).toBool())
         return new WindowAccessible(static_cast<QWidget *>(object));
+    if (object->property(LongList).toBool()) {
+        if (auto *list = qobject_cast<QAbstractItemView *>(object))
+            return new LongListAccessible(list);
+    }
     return nullptr;
+}
+
+void installFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 }
@@ -156,11 +175,7 @@ namespace Accessibility {
 
 void describeWindow(QWidget *window)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(windowFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    installFactory();
     window->setProperty(DescribedWindow, true);
     if (!hasInterface<WindowAccessible>(window))
         replaceInterface(new WindowAccessible(window));
@@ -194,6 +209,14 @@ void keepOut(QWidget *control)
         describeWindow(parent);
     else if (!hasInterface<ContainerAccessible>(parent))
         replaceInterface(new ContainerAccessible(parent));
+}
+
+void describeLongList(QAbstractItemView *list)
+{
+    installFactory();
+    list->setProperty(LongList, true);
+    if (!hasInterface<LongListAccessible>(list))
+        replaceInterface(new LongListAccessible(list));
 }
 
 void markCurrentRowOnlyWithFocus(QAbstractItemView *list)

@@ -1,17 +1,10 @@
-#include "app/Platform.h"
+#include "base/Platform.h"
 
-#include <QGuiApplication>
 #include <QStandardPaths>
 
 #include <csignal>
 
 namespace {
-
-std::function<bool()> &shiftOverride()
-{
-    static std::function<bool()> override;
-    return override;
-}
 
 QString &preferencesOverride()
 {
@@ -19,13 +12,6 @@ QString &preferencesOverride()
     return override;
 }
 
-}
-
-bool Platform::shiftHeld()
-{
-    if (const auto &override = shiftOverride())
-        return override();
-    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
 }
 
 QString Platform::preferencesFolder()
@@ -40,11 +26,6 @@ void Platform::failWritesPastFileSizeLimit()
 #ifdef SIGXFSZ
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
-}
-
-void Platform::setShiftHeldForTesting(std::function<bool()> shiftHeld)
-{
-    shiftOverride() = std::move(shiftHeld);
 }
 
 void Platform::setPreferencesFolderForTesting(const QString &folder)

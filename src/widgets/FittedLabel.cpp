@@ -1,6 +1,6 @@
-#include "app/FittedLabel.h"
+#include "widgets/FittedLabel.h"
 
-#include "app/TextFit.h"
+#include "widgets/TextFit.h"
 
 #include <QPainter>
 #include <QStyle>

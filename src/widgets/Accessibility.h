@@ -23,6 +23,11 @@ void announce(QWidget *parent, const QString &text);
 // as before; only the accessibility interface leaves it out.
 void keepOut(QWidget *control);
 
+// A one-column list of many rows reads as a table of one column, whose size
+// a screen reader asks at once, where it would count a list's items one by
+// one over the accessibility bus. Each row reads as before.
+void describeLongList(QAbstractItemView *list);
+
 // Qt reports a list's current row as focused even after the focus has moved
 // on; the list keeps a current row only while it has the focus, and finds
 // it again when the focus comes back. The selection is left alone.

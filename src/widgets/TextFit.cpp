@@ -1,4 +1,4 @@
-#include "app/TextFit.h"
+#include "widgets/TextFit.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -15,13 +15,12 @@ namespace TextFit {
 
 bool fits(const QFont &font, const QString &text, QSize room)
 {
-    const QFontMetrics metrics(font);
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        if (metrics.horizontalAdvance(line) > room.width())
-            return false;
-    }
-    return metrics.height() + (lines.size() - 1) * metrics.lineSpacing() <= room.height();
+    // Measured as QPainter lays the text out in a box, in fractional
+    // pixels: rounded metrics can pass a line whose box is a fraction of a
+    // pixel taller or wider than the room, and the drawing is clipped there.
+    const QRectF drawn = QFontMetricsF(font).boundingRect(QRectF(QPointF(0, 0), QSizeF(room)),
+                                                          Qt::AlignLeft | Qt::AlignTop, text);
+    return drawn.width() <= room.width() && drawn.height() <= room.height();
 }
 
 QFont fitted(const QFont &font, const QString &text, QSize room)
@@ -78,6 +77,7 @@ void fitField(QLineEdit *field)
     option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
     option.state |= QStyle::State_Sunken;
     const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+    // An empty text measures one line of the font, whatever is typed.
     field->setFont(fitted(field->font(), QString(), QSize(QWIDGETSIZE_MAX, contents.height())));
 }
 

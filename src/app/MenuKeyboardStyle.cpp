@@ -1,0 +1,17 @@
+#include "app/MenuKeyboardStyle.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+MenuKeyboardStyle::MenuKeyboardStyle()
+    : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+{
+}
+
+int MenuKeyboardStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                                 QStyleHintReturn *returnData) const
+{
+    if (hint == SH_MenuBar_AltKeyNavigation)
+        return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
