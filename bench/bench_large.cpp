@@ -73,9 +73,9 @@ struct Game
 {
     explicit Game(WordListPtr list)
     {
-        auto coin = std::make_unique<Coin>();
-        this->coin = coin.get();
-        m.R = std::move(coin);
+        auto random = std::make_unique<Coin>();
+        coin = random.get();
+        m.R = std::move(random);
         words.words = std::move(list);
     }
 
@@ -131,8 +131,10 @@ Slowest slowest(const WordListPtr &words, bool judge)
     ScanYield yield = ScanYield::servingEventLoop();
     WordIndex::of(*words, [&] { yield(); });
     std::vector<Slowest> all;
+    // A judgement does not depend on the side.
+    const std::vector<int> sides = judge ? std::vector<int> {1} : std::vector<int> {1, 10};
     for (const std::string &fragment : shortFragments(*words)) {
-        for (const int side : judge ? std::initializer_list<int> {1} : std::initializer_list<int> {1, 10})
+        for (const int side : sides)
             all.push_back({game.time(fragment, side, judge, yield), fragment, side});
     }
     const auto slower = [](const Slowest &a, const Slowest &b) { return a.milliseconds > b.milliseconds; };
