@@ -1,5 +1,8 @@
 #include "LargeWordSets.h"
 
+#include "wordset/WordListBuilder.h"
+#include "wordset/WordSetModel.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -137,15 +140,34 @@ const std::vector<std::string> &LargeWordSets::twoMillion()
     return words;
 }
 
-std::size_t LargeWordSets::memoryBytes(const WordList &words)
+namespace {
+
+WordListPtr loaded(const std::vector<std::string> &words)
 {
-    std::size_t bytes = sizeof(WordList) + words.words().capacity() * sizeof(std::string)
-        + words.size() * sizeof(std::uint32_t);
-    const std::string empty;
-    for (const std::string &word : words.words()) {
-        // Short words live inside the string itself.
-        if (word.capacity() > empty.capacity())
-            bytes += word.capacity() + 1;
-    }
-    return bytes;
+    WordSetModel model;
+    model.setWords(makeWordList(words));
+    model.sort(0);
+    return model.words();
+}
+
+}
+
+const WordListPtr &LargeWordSets::scowlLoaded()
+{
+    static const WordListPtr words = loaded(scowl());
+    return words;
+}
+
+const WordListPtr &LargeWordSets::twoMillionLoaded()
+{
+    static const WordListPtr words = loaded(twoMillion());
+    return words;
+}
+
+WordListPtr LargeWordSets::copyOf(const WordList &words)
+{
+    WordListBuilder copy;
+    for (std::size_t row = 0; row < words.size(); ++row)
+        copy.append(words[row]);
+    return copy.finish();
 }

@@ -19,7 +19,12 @@ const std::vector<std::string> &scowl();
 // order they were made; empty without the lists.
 const std::vector<std::string> &twoMillion();
 
-// Bytes a word list holds: its strings, their letters and their lengths.
-std::size_t memoryBytes(const WordList &words);
+// Those sets as Load File leaves them: read, then sorted.
+const WordListPtr &scowlLoaded();
+const WordListPtr &twoMillionLoaded();
+
+// The same words in a list of their own, which has no index yet and follows
+// none.
+WordListPtr copyOf(const WordList &words);
 
 }

@@ -73,9 +73,9 @@ struct Game
 {
     explicit Game(WordListPtr list)
     {
-        auto coin = std::make_unique<Coin>();
-        this->coin = coin.get();
-        m.R = std::move(coin);
+        auto random = std::make_unique<Coin>();
+        coin = random.get();
+        m.R = std::move(random);
         words.words = std::move(list);
     }
 
@@ -104,22 +104,14 @@ struct Game
 std::vector<std::string> shortFragments(const WordList &words)
 {
     std::set<std::string> fragments;
-    for (const std::string &word : words.words()) {
+    for (std::size_t row = 0; row < words.size(); ++row) {
+        const std::string_view word = words[row];
         for (std::size_t length = 2; length <= 3; ++length) {
             for (std::size_t at = 0; at + length <= word.size(); ++at)
-                fragments.insert(word.substr(at, length));
+                fragments.emplace(word.substr(at, length));
         }
     }
     return {fragments.begin(), fragments.end()};
-}
-
-// A set as Load File leaves it: read, then sorted.
-WordListPtr loaded(const std::vector<std::string> &words)
-{
-    WordSetModel model;
-    model.setWords(makeWordList(words));
-    model.sort(0);
-    return model.words();
 }
 
 struct Slowest
@@ -139,8 +131,10 @@ Slowest slowest(const WordListPtr &words, bool judge)
     ScanYield yield = ScanYield::servingEventLoop();
     WordIndex::of(*words, [&] { yield(); });
     std::vector<Slowest> all;
+    // A judgement does not depend on the side.
+    const std::vector<int> sides = judge ? std::vector<int> {1} : std::vector<int> {1, 10};
     for (const std::string &fragment : shortFragments(*words)) {
-        for (const int side : judge ? std::initializer_list<int> {1} : std::initializer_list<int> {1, 10})
+        for (const int side : sides)
             all.push_back({game.time(fragment, side, judge, yield), fragment, side});
     }
     const auto slower = [](const Slowest &a, const Slowest &b) { return a.milliseconds > b.milliseconds; };
@@ -162,14 +156,12 @@ Slowest slowest(const WordListPtr &words, bool judge)
 
 const WordListPtr &largeSet()
 {
-    static const WordListPtr words = loaded(LargeWordSets::scowl());
-    return words;
+    return LargeWordSets::scowlLoaded();
 }
 
 const WordListPtr &twoMillionSet()
 {
-    static const WordListPtr words = loaded(LargeWordSets::twoMillion());
-    return words;
+    return LargeWordSets::twoMillionLoaded();
 }
 
 bool haveScowl(benchmark::State &state)
@@ -216,12 +208,11 @@ void prepareTwoMillion(benchmark::State &state)
     double add = 0;
     double extra = 0;
     for (auto _ : state) {
-        const std::vector<std::string> &sorted = twoMillionSet()->words();
         WordListPtr words;
         std::shared_ptr<const WordIndex> index;
         for (int run = 0; run < 3; ++run) {
             index.reset();
-            words = makeWordList(sorted);
+            words = LargeWordSets::copyOf(*twoMillionSet());
             // The allocator settles what making and copying the set left
             // over, which would otherwise fall to the index's first step.
             malloc_trim(0);
@@ -233,17 +224,19 @@ void prepareTwoMillion(benchmark::State &state)
             loadGap = std::min(loadGap, meter.end());
         }
         extra = static_cast<double>(index->memoryBytes()) / MB;
-        state.counters["wordset-memory-2m-mb"] = static_cast<double>(LargeWordSets::memoryBytes(*words)) / MB;
+        state.counters["wordset-memory-2m-mb"] = static_cast<double>(words->memoryBytes()) / MB;
 
         WordSetModel model(words);
         const Clock::time_point edit = Clock::now();
         model.append("wraithlexing");
         model.sort(0);
-        const double copies = millisecondsSince(edit);
+        const double firstEdit = millisecondsSince(edit);
         const Clock::time_point start = Clock::now();
         benchmark::DoNotOptimize(WordIndex::of(*model.words(), {}));
         add = millisecondsSince(start);
-        std::fprintf(stderr, "  (the word list's own two copies for that word took %.0f ms)\n", copies);
+        // A set of unknown order, as one read from a file: the first sort
+        // after an edit reads it once to learn its order.
+        std::fprintf(stderr, "  (the word list's own part of that first Add Word took %.0f ms)\n", firstEdit);
     }
     state.counters["wordset-prepare-2m-load-ms"] = load;
     state.counters["wordset-prepare-2m-add-ms"] = add;

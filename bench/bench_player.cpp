@@ -1,3 +1,4 @@
+#include "LargeWordSets.h"
 #include "QuietView.h"
 
 #include "game/Module1.h"
@@ -76,7 +77,7 @@ void prepareDefault(benchmark::State &state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        const WordListPtr words = makeWordList(defaultWordList()->words());
+        const WordListPtr words = LargeWordSets::copyOf(*defaultWordList());
         state.ResumeTiming();
         ScanYield yield = ScanYield::servingEventLoop();
         benchmark::DoNotOptimize(WordIndex::of(*words, [&] { yield(); }));

@@ -21,7 +21,7 @@ void defaultParse(benchmark::State &state)
     file.open(QIODevice::ReadOnly);
     const QByteArray text = file.readAll();
     for (auto _ : state) {
-        WordListPtr list = makeWordList(WordText::parse(std::string_view(text.constData(), text.size())));
+        WordListPtr list = WordText::parse(std::string_view(text.constData(), text.size()));
         benchmark::DoNotOptimize(list);
     }
 }
@@ -32,7 +32,7 @@ BENCHMARK(defaultParse)->Name("default-parse-ms")->Unit(benchmark::kMillisecond)
 void maintenanceOpen(benchmark::State &state)
 {
     Module1 m;
-    if (!WordFile::write(WordFile::savedWordFilePath(), defaultWordList()->words()).isEmpty()) {
+    if (!WordFile::write(WordFile::savedWordFilePath(), *defaultWordList()).isEmpty()) {
         state.SkipWithError("cannot write the saved word file");
         return;
     }

@@ -1,6 +1,6 @@
 #include "FigureReporter.h"
 
-#include "app/Platform.h"
+#include "base/Platform.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -32,11 +32,10 @@ public:
     {
         const WordListPtr words = m_wordSet.wordSet();
         const std::size_t count = words->size();
-        const std::uint32_t *lengths = words->lengths();
         const std::string_view wanted = m.TestWord;
         const auto length = static_cast<std::uint32_t>(wanted.size());
         for (std::size_t row = 0; row < count; ++row) {
-            if (lengths[row] == length && WordOrder::equalsIgnoringCase((*words)[row], wanted)) {
+            if ((*words)[row].size() == length && WordOrder::equalsIgnoringCase((*words)[row], wanted)) {
                 m.WordExists = true;
                 return;
             }
@@ -114,11 +113,10 @@ public:
     void Bluff1()
     {
         const WordListPtr words = m_wordSet.wordSet();
-        const std::uint32_t *lengths = words->lengths();
         const std::string_view fragment = m.TryThis;
         const auto length = static_cast<std::uint32_t>(fragment.size());
         for (std::size_t row = 0; row < words->size(); ++row) {
-            if (lengths[row] > length
+            if ((*words)[row].size() > length
                 && WordOrder::equalsIgnoringCase(std::string_view((*words)[row]).substr(0, length), fragment)) {
                 m.Challenge = (*words)[row];
                 return;
@@ -133,7 +131,7 @@ public:
         const WordListPtr words = m_wordSet.wordSet();
         const std::string_view fragment = m.TryThis;
         for (std::size_t row = 0; row < words->size(); ++row) {
-            if ((*words)[row].find(fragment) != std::string::npos) {
+            if ((*words)[row].find(fragment) != std::string_view::npos) {
                 m.Challenge = (*words)[row];
                 return;
             }
@@ -150,9 +148,8 @@ private:
         const auto length = static_cast<std::uint32_t>(fragment.size());
         {
             const WordListPtr words = m_wordSet.wordSet();
-            const std::uint32_t *lengths = words->lengths();
             for (m.N = 0; static_cast<std::size_t>(m.N) < words->size(); ++m.N) {
-                if (lengths[m.N] == length && WordOrder::equalsIgnoringCase((*words)[m.N], fragment)) {
+                if ((*words)[m.N].size() == length && WordOrder::equalsIgnoringCase((*words)[m.N], fragment)) {
                     m.GongFlag = true;
                     m_view.setBanner(QStringLiteral("Sorry, that's a word!"));
                     return;
@@ -163,9 +160,8 @@ private:
         m.GongFlag = true;
         {
             const WordListPtr words = m_wordSet.wordSet();
-            const std::uint32_t *lengths = words->lengths();
             for (m.N = 0; static_cast<std::size_t>(m.N) < words->size(); ++m.N) {
-                if (lengths[m.N] > length && (*words)[m.N].find(fragment) != std::string::npos) {
+                if ((*words)[m.N].size() > length && (*words)[m.N].find(fragment) != std::string_view::npos) {
                     m.GongFlag = false;
                     m_view.setBanner(QStringLiteral("I'm thinking..."));
                     m_view.repaintNow();
@@ -182,13 +178,12 @@ private:
     // first word that has one, unless the longer fragment is itself a word.
     bool searchBefore(const WordList &words, int lastRow)
     {
-        const std::uint32_t *lengths = words.lengths();
         const auto length = static_cast<std::uint32_t>(m.WordString.size());
         for (m.N = 0; m.N <= lastRow; ++m.N) {
-            if (lengths[m.N] > length) {
-                const std::string &row = words[m.N];
+            const std::string_view row = words[m.N];
+            if (row.size() > length) {
                 const std::size_t at = row.find(m.WordString);
-                if (at != std::string::npos && at >= 1) {
+                if (at != std::string_view::npos && at >= 1) {
                     const std::string letter(WholeLetter::endingBefore(row, at));
                     m.Challenge = row;
                     m.TestWord = letter + m.WordString;
@@ -209,13 +204,12 @@ private:
     // The whole letter after it, likewise.
     bool searchAfter(const WordList &words, int lastRow)
     {
-        const std::uint32_t *lengths = words.lengths();
         const std::size_t length = m.WordString.size();
         for (m.N = 0; m.N <= lastRow; ++m.N) {
-            if (lengths[m.N] > length) {
-                const std::string &row = words[m.N];
+            const std::string_view row = words[m.N];
+            if (row.size() > length) {
                 const std::size_t at = row.find(m.WordString);
-                if (at != std::string::npos && at + length < row.size()) {
+                if (at != std::string_view::npos && at + length < row.size()) {
                     const std::string letter(WholeLetter::startingAt(row, at + length));
                     m.TestWord = m.WordString + letter;
                     CheckForWord();

@@ -2,6 +2,7 @@
 
 #include "base/Platform.h"
 #include "game/RandomSource.h"
+#include "wordset/WordText.h"
 
 #include <QFile>
 #include <QStringList>
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <initializer_list>
 #include <csignal>
+#include <string>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -45,6 +48,13 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The text of a word file that holds these words.
+inline QByteArray wordFileBytes(const std::vector<std::string> &words)
+{
+    std::string text;
+    WordText::appendLines(*makeWordList(words), 0, std::string::npos, text);
+    return QByteArray::fromStdString(text);
+}
 
 // A list of texts written as literals, for comparisons.
 inline QStringList strings(std::initializer_list<const char *> texts)

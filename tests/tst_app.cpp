@@ -16,7 +16,6 @@
 #include "game/Window1.h"
 #include "wordset/Maintenance.h"
 #include "wordset/WordFile.h"
-#include "wordset/WordText.h"
 
 #include <QDir>
 #include <QFile>
@@ -247,7 +246,8 @@ void TestApp::gameReadsTheEditedSetBackAfterAClose()
     QVERIFY(app->maintenance() != words);
     QVERIFY(!app->wordSetWindowVisible());
     QCOMPARE(set->size(), std::size_t(81459));
-    QCOMPARE(std::count(set->words().begin(), set->words().end(), std::string("Zebra")), 1);
+    const std::vector<std::string> setWords = set->words();
+    QCOMPARE(std::count(setWords.begin(), setWords.end(), std::string("Zebra")), 1);
     QCOMPARE(app->maintenance()->NumWords->text(), QStringLiteral("81,459"));
 }
 
@@ -276,9 +276,9 @@ void TestApp::quitTellsWhenTheWordsCannotBeSaved()
     QCOMPARE(driver.boxes[0].buttons,
              (QStringList {QStringLiteral("Save File\u2026"), QStringLiteral("Quit Without Saving")}));
     // The words the player chose to keep are in the file they picked.
-    std::vector<std::string> rescued;
+    WordListPtr rescued;
     QCOMPARE(WordFile::read(rescue, rescued), QString());
-    QCOMPARE(rescued.size(), std::size_t(81458));
+    QCOMPARE(rescued->size(), std::size_t(81458));
 }
 
 void TestApp::fileSizeLimitFailsLikeAFullDisk()
@@ -325,7 +325,7 @@ void TestApp::closingDuringTheComputersMoveEndsTheWork()
     // the event loop run.
     std::vector<std::string> words(100000, "qazz");
     words.push_back("azz");
-    writeBytes(WordFile::savedWordFilePath(), QByteArray::fromStdString(WordText::format(words)));
+    writeBytes(WordFile::savedWordFilePath(), wordFileBytes(words));
     app->start();
     Window1 *game = app->window1();
     QPointer<Maintenance> loaded = app->maintenance();
@@ -364,9 +364,9 @@ void TestApp::closingDuringTheComputersMoveEndsTheWork()
     QTRY_VERIFY(!loaded);
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY2(!qobject_cast<Maintenance *>(window), "a Word Maintenance window was made after the quit");
-    std::vector<std::string> saved;
+    WordListPtr saved;
     QCOMPARE(WordFile::read(WordFile::savedWordFilePath(), saved), QString());
-    QCOMPARE(saved, words);
+    QCOMPARE(saved->words(), words);
 }
 
 void TestApp::versionComesFromTheBuild()

@@ -9,7 +9,6 @@
 #include "wordset/Maintenance.h"
 #include "wordset/WordFile.h"
 #include "wordset/WordSetModel.h"
-#include "wordset/WordText.h"
 #include "widgets/Desktop.h"
 
 #include <QClipboard>
@@ -33,7 +32,7 @@ namespace {
 
 QByteArray defaultFileBytes()
 {
-    return QByteArray::fromStdString(WordText::format(defaultWordList()->words()));
+    return wordFileBytes(defaultWordList()->words());
 }
 
 }
@@ -454,9 +453,9 @@ void TestMaintenance::unreadableSavedFileIsNeverOverwrittenUnasked()
     QCOMPARE(driver.boxes.size(), 6);
     QCOMPARE(driver.boxes[5].buttons,
              (QStringList {QStringLiteral("Save File\u2026"), QStringLiteral("Quit Without Saving")}));
-    Words rescued;
+    WordListPtr rescued;
     QCOMPARE(WordFile::read(rescue, rescued), QString());
-    QCOMPARE(rescued, edited);
+    QCOMPARE(rescued->words(), edited);
     QVERIFY(keptIntact());
 }
 

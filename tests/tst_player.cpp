@@ -12,7 +12,9 @@
 #include "player/ScanYield.h"
 #include "player/WholeLetter.h"
 #include "wordset/DefaultWordSet.h"
+#include "wordset/WordIndex.h"
 #include "wordset/WordSetHost.h"
+#include "wordset/WordSetModel.h"
 
 #include <QTest>
 
@@ -113,6 +115,8 @@ private slots:
     void defaultSetMoves();
     void defaultSetBluffs();
     void defaultSetJudgesImpossible();
+    void editedDefaultSetMoves_data();
+    void editedDefaultSetMoves();
 
 private:
     void use(const Words &words) { host.words = makeWordList(words); }
@@ -795,6 +799,72 @@ void TestPlayer::defaultSetJudgesImpossible()
         if (literal(player))
             QCOMPARE(yield->calls(), std::uint64_t(2 * 81458));
     });
+}
+
+void TestPlayer::editedDefaultSetMoves_data()
+{
+    QTest::addColumn<QString>("fragment");
+    for (const char *fragment : {"at", "ing", "er", "ti", "zz", "alph", "qz"})
+        QTest::newRow(fragment) << QString::fromLatin1(fragment);
+}
+
+void TestPlayer::editedDefaultSetMoves()
+{
+    // The long lists of a set edited since its index was made are read
+    // through the index's record of the edits, group by group of letters:
+    // the moves must still be those of the row-order scans, with the first
+    // and the last rows that offered a letter gone, and new ones added. To
+    // the default words come two thousand that hold "qz", every letter
+    // beside which makes a word: the computer gives up on it.
+    QFETCH(QString, fragment);
+    const std::string wanted = fragment.toStdString();
+    Words words = defaultWordList()->words();
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        words.push_back(std::string(1, letter) + "qz");
+        words.push_back("qz" + std::string(1, letter));
+        for (int i = 0; i < 80; ++i)
+            words.push_back("xyz" + std::to_string(i) + letter + "qz" + static_cast<char>('a' + (i + letter) % 26));
+    }
+    WordSetModel model(makeWordList(words));
+    model.sort(0);
+    WordIndex::of(*model.words(), {});
+    for (const char *word : {"aatingz", "Ating", "abatings", "aerzz", "abtiz", "aalphas", "zqza", "bqzzz"}) {
+        model.append(word);
+        model.sort(0);
+    }
+    for (const bool fromTheEnd : {false, true, false, true}) {
+        const WordListPtr list = model.words();
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const std::size_t row = fromTheEnd ? list->size() - 1 - i : i;
+            // A word that offers a letter, not one that refuses it.
+            const WordRow word = (*list)[row];
+            const std::size_t at = word.find(wanted);
+            if (at != std::string_view::npos && at > 0 && word.size() > wanted.size() + 2) {
+                model.removeWordAt(static_cast<int>(row));
+                break;
+            }
+        }
+    }
+
+    for (const int coin : {1, 10}) {
+        QStringList answers;
+        for (const bool scans : {false, true}) {
+            init();
+            host.words = model.words();
+            if (scans)
+                move(*reference, coin, wanted);
+            else
+                move(*computer, coin, wanted);
+            answers << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                           .arg(m.LetterFound)
+                           .arg(QString::fromStdString(m.TryLetter))
+                           .arg(m.LeftLetter)
+                           .arg(QString::fromStdString(m.Challenge), QString::fromStdString(m.TestWord))
+                           .arg(m.N)
+                           .arg(m.CP);
+        }
+        QCOMPARE(answers[0], answers[1]);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPlayer)

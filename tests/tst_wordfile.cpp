@@ -38,18 +38,18 @@ void TestWordFile::roundTripKeepsEveryByte()
     const QString path = dir.filePath(QStringLiteral("new/folder/words.txt"));
     const Words words {"Zebra", " ice cream ", "cat", "cat", "caf\xC3\xA9", "caf\xE9", "\xF0\x9F\x98\x80"};
 
-    QCOMPARE(WordFile::write(path, words), QString());
+    QCOMPARE(WordFile::write(path, *makeWordList(words)), QString());
     QCOMPARE(readBytes(path), QByteArray("Zebra\n ice cream \ncat\ncat\ncaf\xC3\xA9\ncaf\xE9\n\xF0\x9F\x98\x80\n"));
-    Words read {"left over"};
+    WordListPtr read = makeWordList({"left over"});
     QCOMPARE(WordFile::read(path, read), QString());
-    QCOMPARE(read, words);
+    QCOMPARE(read->words(), words);
 
     // An empty set gives an empty file, which reads as an empty set.
-    QCOMPARE(WordFile::write(path, {}), QString());
+    QCOMPARE(WordFile::write(path, *emptyWordList()), QString());
     QVERIFY(QFile::exists(path));
     QCOMPARE(readBytes(path), QByteArray());
     QCOMPARE(WordFile::read(path, read), QString());
-    QCOMPARE(read, Words {});
+    QCOMPARE(read->words(), Words {});
 }
 
 void TestWordFile::roundTripKeepsAFirstWordThatBeginsWithAMark_data()
@@ -69,13 +69,13 @@ void TestWordFile::roundTripKeepsAFirstWordThatBeginsWithAMark()
     QFETCH(Words, words);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("words.txt"));
-    QCOMPARE(WordFile::write(path, words), QString());
-    Words read;
+    QCOMPARE(WordFile::write(path, *makeWordList(words)), QString());
+    WordListPtr read;
     QCOMPARE(WordFile::read(path, read), QString());
-    QCOMPARE(read, words);
+    QCOMPARE(read->words(), words);
     // Written again, the file is the same: nothing accumulates.
     const QByteArray first = readBytes(path);
-    QCOMPARE(WordFile::write(path, read), QString());
+    QCOMPARE(WordFile::write(path, *read), QString());
     QCOMPARE(readBytes(path), first);
 }
 
@@ -114,11 +114,12 @@ void TestWordFile::failuresGiveTheirReason()
     }
 
     if (writing) {
-        QVERIFY(!WordFile::write(path, {"cat"}).isEmpty());
+        QVERIFY(!WordFile::write(path, *makeWordList({"cat"})).isEmpty());
     } else {
-        Words words {"untouched"};
+        const WordListPtr untouched = makeWordList({"untouched"});
+        WordListPtr words = untouched;
         QVERIFY(!WordFile::read(path, words).isEmpty());
-        QCOMPARE(words, Words {"untouched"});
+        QCOMPARE(words, untouched);
     }
     // Whatever stood in the way is as it was.
     if (fixture == QLatin1String("directory"))
@@ -137,7 +138,7 @@ void TestWordFile::failedWriteKeepsThePreviousFile()
     QString reason;
     {
         FileSizeLimit limit(64);
-        reason = WordFile::write(path, many);
+        reason = WordFile::write(path, *makeWordList(many));
     }
     // The reason is the system's own, as for a full disk.
     QCOMPARE(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));

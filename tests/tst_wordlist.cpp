@@ -1,6 +1,8 @@
 // The word set's building blocks without widgets: the line format, the
 // sort order, the list model and the built-in default set.
 
+#include "TestSupport.h"
+
 #include "wordset/DefaultWordSet.h"
 #include "wordset/WordCount.h"
 #include "wordset/WordIndex.h"
@@ -18,6 +20,15 @@
 using Words = std::vector<std::string>;
 Q_DECLARE_METATYPE(Words)
 
+namespace {
+
+std::string linesOf(const Words &words)
+{
+    return wordFileBytes(words).toStdString();
+}
+
+}
+
 class TestWordList : public QObject
 {
     Q_OBJECT
@@ -26,6 +37,7 @@ private slots:
     void parsesLines_data();
     void parsesLines();
     void formatsOneLinePerWord();
+    void formatsAPieceAtATime();
     void orders_data();
     void orders();
     void sortsStablyOnColumnZero();
@@ -34,6 +46,7 @@ private slots:
     void fullSortMatchesStableSort();
     void editsLeaveEarlierSnapshotsAlone();
     void indexFollowsEditsWithoutABuild();
+    void neighbourRowsHoldEveryFittingRow();
     void formatsCounts_data();
     void formatsCounts();
     void defaultSetIsTheBuiltInList();
@@ -66,16 +79,40 @@ void TestWordList::parsesLines()
 {
     QFETCH(QByteArray, text);
     QFETCH(Words, words);
-    QCOMPARE(WordText::parse(std::string_view(text.constData(), text.size())), words);
+    QCOMPARE(WordText::parse(std::string_view(text.constData(), text.size()))->words(), words);
 }
 
 void TestWordList::formatsOneLinePerWord()
 {
-    QCOMPARE(WordText::format({"cat", " a b ", "caf\xC3\xA9"}), std::string("cat\n a b \ncaf\xC3\xA9\n"));
-    QCOMPARE(WordText::format({}), std::string());
+    QCOMPARE(linesOf({"cat", " a b ", "caf\xC3\xA9"}), std::string("cat\n a b \ncaf\xC3\xA9\n"));
+    QCOMPARE(linesOf({}), std::string());
     const Words words {"Zebra", "zebra", "", "x"};
     // An empty word cannot survive a round trip: it ends the list.
-    QCOMPARE(WordText::parse(WordText::format(words)), (Words {"Zebra", "zebra"}));
+    QCOMPARE(WordText::parse(linesOf(words))->words(), (Words {"Zebra", "zebra"}));
+}
+
+void TestWordList::formatsAPieceAtATime()
+{
+    // A file is written a piece at a time: each piece holds whole lines,
+    // at least as many bytes as asked for unless the rows run out, and the
+    // pieces together are the whole text.
+    const Words words {"cat", "", "Zebra", "caf\xC3\xA9", "x", "a somewhat longer line"};
+    const std::string whole = linesOf(words);
+    const WordListPtr list = makeWordList(words);
+    for (const std::size_t bytes : {std::size_t(1), std::size_t(5), std::size_t(12), whole.size()}) {
+        std::string joined;
+        for (std::size_t row = 0; row < list->size();) {
+            std::string piece;
+            const std::size_t next = WordText::appendLines(*list, row, bytes, piece);
+            QVERIFY(next > row);
+            QVERIFY(piece.ends_with('\n'));
+            QCOMPARE(static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\n')), next - row);
+            QVERIFY(piece.size() >= bytes || next == list->size());
+            joined += piece;
+            row = next;
+        }
+        QCOMPARE(joined, whole);
+    }
 }
 
 void TestWordList::orders_data()
@@ -167,7 +204,7 @@ void TestWordList::editsLeaveEarlierSnapshotsAlone()
     model.removeWordAt(0);
     model.clear();
     QCOMPARE(before->words(), (Words {"cat", "ant"}));
-    QCOMPARE(before->lengths()[0], 3u);
+    QCOMPARE((*before)[0].size(), std::size_t(3));
     QCOMPARE(model.count(), 0);
     QVERIFY(model.words());
 }
@@ -216,6 +253,56 @@ void TestWordList::indexFollowsEditsWithoutABuild()
     QVERIFY(made(model.words()) > 0);
 }
 
+void TestWordList::neighbourRowsHoldEveryFittingRow()
+{
+    // For every group of bytes next to a fragment, the index offers every
+    // row whose first occurrence of the fragment has such a neighbour, in
+    // order from the front and in reverse from the back: on the default set,
+    // whose long lists are read by their skips, and on a set edited since
+    // its index was made.
+    WordSetModel model(defaultWordList());
+    WordIndex::of(*model.words(), {});
+    for (const char *word : {"zzating", "Ating", "ratings", "caf\xC3\xA9ing"}) {
+        model.append(word);
+        model.sort(0);
+    }
+    model.removeWordAt(5);
+    for (const WordListPtr &words : {defaultWordList(), model.words()}) {
+        const std::shared_ptr<const WordIndex> index = WordIndex::of(*words, {});
+        for (const std::string_view fragment : {"at", "ing", "tion", "zz", "qu", "\xC3\xA9i"}) {
+            for (const bool before : {true, false}) {
+                for (int group = 0; group < WordIndex::ByteGroups; ++group) {
+                    std::vector<std::size_t> forward;
+                    WordIndex::Rows rows = index->rowsWithNeighbour(fragment, group, before);
+                    for (std::size_t row = rows.next(); row != WordIndex::NoRow; row = rows.next())
+                        forward.push_back(row);
+                    std::vector<std::size_t> backward;
+                    WordIndex::RowsBackward back = index->rowsWithNeighbourFromLast(fragment, group, before);
+                    for (std::size_t row = back.next(); row != WordIndex::NoRow; row = back.next())
+                        backward.push_back(row);
+                    const QByteArray where = QByteArray(fragment.data(), fragment.size()) + (before ? " before" : " after")
+                        + ", group " + QByteArray::number(group);
+                    QVERIFY2(std::adjacent_find(forward.begin(), forward.end(), std::greater_equal<>()) == forward.end(),
+                             where.constData());
+                    std::reverse(backward.begin(), backward.end());
+                    QVERIFY2(backward == forward, where.constData());
+                    for (std::size_t row = 0; row < words->size(); ++row) {
+                        const std::string_view word = (*words)[row];
+                        const std::size_t at = word.find(fragment);
+                        if (at == std::string_view::npos)
+                            continue;
+                        const std::size_t next = before ? at - 1 : at + fragment.size();
+                        if ((before && at == 0) || next >= word.size() || WordIndex::byteGroup(word[next]) != group)
+                            continue;
+                        QVERIFY2(std::binary_search(forward.begin(), forward.end(), row),
+                                 (where + ": " + QByteArray(word.data(), word.size())).constData());
+                    }
+                }
+            }
+        }
+    }
+}
+
 void TestWordList::formatsCounts_data()
 {
     QTest::addColumn<qint64>("count");
@@ -239,16 +326,17 @@ void TestWordList::defaultSetIsTheBuiltInList()
 {
     const WordListPtr list = defaultWordList();
     QCOMPARE(list->size(), std::size_t(81458));
-    QCOMPARE((*list)[0], std::string("aardvark"));
-    QCOMPARE((*list)[list->size() - 1], std::string("zymurgy"));
-    QVERIFY(std::adjacent_find(list->words().begin(), list->words().end(),
-                               [](const auto &a, const auto &b) { return !(a < b); })
-            == list->words().end());
+    QCOMPARE(std::string((*list)[0]), std::string("aardvark"));
+    QCOMPARE(std::string((*list)[list->size() - 1]), std::string("zymurgy"));
+    const Words words = list->words();
+    QVERIFY(std::adjacent_find(words.begin(), words.end(), [](const auto &a, const auto &b) { return !(a < b); })
+            == words.end());
     std::map<std::size_t, int> byLength;
     for (std::size_t i = 0; i < list->size(); ++i) {
-        const std::string &word = (*list)[i];
+        const std::string &word = words[i];
         QVERIFY(std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; }));
-        QCOMPARE(list->lengths()[i], word.size());
+        // Each row read on its own is the word in its place.
+        QCOMPARE(std::string((*list)[i]), word);
         ++byLength[word.size()];
     }
     QCOMPARE(byLength.begin()->first, std::size_t(3));

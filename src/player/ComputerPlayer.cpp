@@ -2,9 +2,11 @@
 
 #include "game/Module1.h"
 #include "player/GameView.h"
+#include "player/RefusedLetters.h"
 #include "player/ScanYield.h"
 #include "player/WholeLetter.h"
 #include "wordset/WordIndex.h"
+#include "wordset/WordListReader.h"
 #include "wordset/WordOrder.h"
 #include "wordset/WordSetHost.h"
 
@@ -31,30 +33,20 @@ std::size_t firstFitting(WordIndex::Rows rows, ScanYield &yield, Fits fits)
     return NoRow;
 }
 
-// The letters refused on one side of the fragment during one move: a refusal
-// depends on nothing but the letter, so each is looked up once.
-class RefusedLetters
+// The whole letter next to the first occurrence of fragment in word, before
+// or after it; empty when the word lacks the fragment or that occurrence has
+// no room on that side.
+std::string_view offeredLetter(std::string_view word, std::string_view fragment, bool before)
 {
-public:
-    bool contains(std::string_view letter) const
-    {
-        if (letter.size() == 1)
-            return m_bytes[static_cast<unsigned char>(letter[0])];
-        return std::find(m_longer.begin(), m_longer.end(), letter) != m_longer.end();
-    }
+    const std::size_t at = word.find(fragment);
+    if (at == std::string_view::npos)
+        return {};
+    if (before)
+        return at >= 1 ? WholeLetter::endingBefore(word, at) : std::string_view();
+    const std::size_t end = at + fragment.size();
+    return end < word.size() ? WholeLetter::startingAt(word, end) : std::string_view();
+}
 
-    void add(std::string_view letter)
-    {
-        if (letter.size() == 1)
-            m_bytes[static_cast<unsigned char>(letter[0])] = true;
-        else
-            m_longer.emplace_back(letter);
-    }
-
-private:
-    std::bitset<256> m_bytes;
-    std::vector<std::string> m_longer;
-};
 
 }
 
@@ -146,7 +138,7 @@ void ComputerPlayer::judge()
 std::size_t ComputerPlayer::firstNonEmptyRow(const WordList &list)
 {
     for (std::size_t row = 0; row < list.size(); ++row) {
-        if (list.lengths()[row] > 0)
+        if (!list[row].empty())
             return row;
         m_yield();
     }
@@ -161,9 +153,9 @@ std::size_t ComputerPlayer::firstLongerRowContaining(const Words &words, std::st
         return firstNonEmptyRow(list);
     if (fragment.size() == 1)
         return words.index->firstLongRowContaining(list, fragment[0]);
-    const std::uint32_t *lengths = list.lengths();
     return firstFitting(words.index->rowsContaining(fragment), m_yield, [&](std::size_t row) {
-        return lengths[row] > fragment.size() && list[row].find(fragment) != std::string::npos;
+        const WordRow word = list[row];
+        return word.size() > fragment.size() && word.find(fragment) != std::string_view::npos;
     });
 }
 
@@ -237,39 +229,19 @@ void ComputerPlayer::CheckValidity1()
 bool ComputerPlayer::searchBefore(const Words &words, std::string_view fragment)
 {
     const WordList &list = *words.list;
-    const std::uint32_t *lengths = list.lengths();
-    RefusedLetters refused;
-    std::size_t lastCandidate = NoRow;
-    std::string_view lastLetter;
-    WordIndex::Rows rows = words.index->rowsContaining(fragment);
-    for (std::size_t row = rows.next(); row != NoRow; row = rows.next()) {
-        if (lengths[row] > fragment.size()) {
-            const std::string &word = list[row];
-            const std::size_t at = word.find(fragment);
-            if (at != std::string::npos && at >= 1) {
-                const std::string_view letter = WholeLetter::endingBefore(word, at);
-                lastCandidate = row;
-                lastLetter = letter;
-                if (!refused.contains(letter)) {
-                    std::string longer(letter);
-                    longer += fragment;
-                    if (!isWord(words, longer)) {
-                        m.N = static_cast<std::int32_t>(row);
-                        m.Challenge = word;
-                        m.TestWord = std::move(longer);
-                        m.LetterFound = true;
-                        m.TryLetter = std::string(letter);
-                        return true;
-                    }
-                    refused.add(letter);
-                }
-            }
-        }
-        m_yield();
+    const Found found = findOffers(words, fragment, true);
+    if (found.accepted.row != NoRow) {
+        m.N = static_cast<std::int32_t>(found.accepted.row);
+        m.Challenge = list[found.accepted.row];
+        m.TestWord = std::string(found.accepted.letter);
+        m.TestWord += fragment;
+        m.LetterFound = true;
+        m.TryLetter = std::string(found.accepted.letter);
+        return true;
     }
-    if (lastCandidate != NoRow) {
-        m.Challenge = list[lastCandidate];
-        m.TestWord = std::string(lastLetter);
+    if (found.last.row != NoRow) {
+        m.Challenge = list[found.last.row];
+        m.TestWord = std::string(found.last.letter);
         m.TestWord += fragment;
     }
     m.N = static_cast<std::int32_t>(list.size());
@@ -282,43 +254,135 @@ bool ComputerPlayer::searchBefore(const Words &words, std::string_view fragment)
 bool ComputerPlayer::searchAfter(const Words &words, std::string_view fragment)
 {
     const WordList &list = *words.list;
-    const std::uint32_t *lengths = list.lengths();
-    RefusedLetters refused;
-    bool tried = false;
-    std::string_view lastLetter;
-    WordIndex::Rows rows = words.index->rowsContaining(fragment);
-    for (std::size_t row = rows.next(); row != NoRow; row = rows.next()) {
-        if (lengths[row] > fragment.size()) {
-            const std::string &word = list[row];
-            const std::size_t at = word.find(fragment);
-            if (at != std::string::npos && at + fragment.size() < word.size()) {
-                const std::string_view letter = WholeLetter::startingAt(word, at + fragment.size());
-                tried = true;
-                lastLetter = letter;
-                if (!refused.contains(letter)) {
-                    std::string longer(fragment);
-                    longer += letter;
-                    if (!isWord(words, longer)) {
-                        m.N = static_cast<std::int32_t>(row);
-                        m.TestWord = std::move(longer);
-                        m.LetterFound = true;
-                        m.Challenge = word;
-                        m.TryLetter = std::string(letter);
-                        return true;
-                    }
-                    refused.add(letter);
-                }
-            }
-        }
-        m_yield();
-    }
-    if (tried) {
+    const Found found = findOffers(words, fragment, false);
+    if (found.accepted.row != NoRow) {
+        m.N = static_cast<std::int32_t>(found.accepted.row);
         m.TestWord = std::string(fragment);
-        m.TestWord += lastLetter;
+        m.TestWord += found.accepted.letter;
+        m.LetterFound = true;
+        m.Challenge = list[found.accepted.row];
+        m.TryLetter = std::string(found.accepted.letter);
+        return true;
+    }
+    if (found.last.row != NoRow) {
+        m.TestWord = std::string(fragment);
+        m.TestWord += found.last.letter;
     }
     m.N = static_cast<std::int32_t>(list.size());
     m.WordExists = false;
     return false;
+}
+
+bool ComputerPlayer::refused(const Words &words, RefusedLetters &refusals, std::string_view fragment,
+                             std::string_view letter, bool before) const
+{
+    if (refusals.contains(letter))
+        return true;
+    std::string longer(before ? letter : fragment);
+    longer += before ? fragment : letter;
+    if (!isWord(words, longer))
+        return false;
+    refusals.add(letter);
+    return true;
+}
+
+ComputerPlayer::Found ComputerPlayer::findOffers(const Words &words, std::string_view fragment, bool before)
+{
+    // A few thousand rows are read one by one sooner than thirty-one groups
+    // are looked up.
+    constexpr std::size_t FewRows = 2048;
+    WordIndex::Rows rows = words.index->rowsContaining(fragment);
+    if (rows.size() <= FewRows)
+        return findOffersRowByRow(words, rows, fragment, before);
+    Found found;
+    GroupSet silent;
+    found.accepted = firstAcceptedOffer(words, fragment, before, silent);
+    if (found.accepted.row == NoRow)
+        found.last = lastOffer(words, fragment, before, silent);
+    return found;
+}
+
+ComputerPlayer::Found ComputerPlayer::findOffersRowByRow(const Words &words, WordIndex::Rows &rows,
+                                                         std::string_view fragment, bool before)
+{
+    const WordList &list = *words.list;
+    RefusedLetters refusals;
+    Found found;
+    WordListReader read;
+    for (std::size_t row = rows.next(); row != NoRow; row = rows.next()) {
+        if (const std::string_view letter = offeredLetter(read(list, row), fragment, before); !letter.empty()) {
+            found.last = {row, letter};
+            // Most rows offer a letter refused already: known at once.
+            if (!refusals.contains(letter) && !refused(words, refusals, fragment, letter, before)) {
+                found.accepted = found.last;
+                found.last = {};
+                return found;
+            }
+        }
+        m_yield();
+    }
+    return found;
+}
+
+// The rows are sought group by group of the byte that meets the fragment
+// (WordIndex::byteGroup): a group of one letter whose longer fragment is a
+// word is passed over whole, however many words offer it, and each other
+// group is read up to its first row that offers a letter that is no refused
+// one, or up to the best row found so far. The groups read to their end
+// without a row that offers anything are noted in silent.
+ComputerPlayer::Offer ComputerPlayer::firstAcceptedOffer(const Words &words, std::string_view fragment,
+                                                         bool before, GroupSet &silent)
+{
+    const WordList &list = *words.list;
+    RefusedLetters refusals;
+    Offer first;
+    for (int group = 0; group < WordIndex::ByteGroups; ++group) {
+        const char only = WordIndex::groupLetter(group);
+        if (only != 0 && refused(words, refusals, fragment, std::string_view(&only, 1), before))
+            continue;
+        WordIndex::Rows rows = words.index->rowsWithNeighbour(fragment, group, before);
+        bool offers = false;
+        std::size_t row = rows.next();
+        // NoRow is larger than every row: the reading ends with the rows.
+        for (; row < first.row; row = rows.next()) {
+            const std::string_view letter = offeredLetter(list[row], fragment, before);
+            if (!letter.empty() && WordIndex::byteGroup(before ? letter.back() : letter.front()) == group) {
+                offers = true;
+                if (!refused(words, refusals, fragment, letter, before)) {
+                    first = {row, letter};
+                    break;
+                }
+            }
+            m_yield();
+        }
+        silent[group] = row == NoRow && !offers;
+    }
+    return first;
+}
+
+// Group by group too, from the last row up: the rows without room on the
+// side searched (the fragment first at the start, or only at the end) are
+// in no group and never read, and neither are the silent groups.
+ComputerPlayer::Offer ComputerPlayer::lastOffer(const Words &words, std::string_view fragment, bool before,
+                                                const GroupSet &silent)
+{
+    const WordList &list = *words.list;
+    Offer last;
+    for (int group = 0; group < WordIndex::ByteGroups; ++group) {
+        if (silent[group])
+            continue;
+        WordIndex::RowsBackward rows = words.index->rowsWithNeighbourFromLast(fragment, group, before);
+        for (std::size_t row = rows.next(); row != NoRow && (last.row == NoRow || row > last.row);
+             row = rows.next()) {
+            const std::string_view letter = offeredLetter(list[row], fragment, before);
+            if (!letter.empty() && WordIndex::byteGroup(before ? letter.back() : letter.front()) == group) {
+                last = {row, letter};
+                break;
+            }
+            m_yield();
+        }
+    }
+    return last;
 }
 
 void ComputerPlayer::concede()
@@ -349,13 +413,13 @@ void ComputerPlayer::bluff1(const Words &words)
     } else if (fragment.size() == 1) {
         found = words.index->firstLongRowBeginningWith(list, fragment[0]);
     } else {
-        const std::uint32_t *lengths = list.lengths();
         found = firstFitting(words.index->rowsBeginningWith(fragment), m_yield, [&](std::size_t row) {
-            return lengths[row] > fragment.size()
-                && WordOrder::equalsIgnoringCase(std::string_view(list[row]).substr(0, fragment.size()), fragment);
+            const WordRow word = list[row];
+            return word.size() > fragment.size()
+                && WordOrder::equalsIgnoringCase(word.substr(0, fragment.size()), fragment);
         });
     }
-    m.Challenge = found == NoRow ? std::string() : list[found];
+    m.Challenge = found == NoRow ? std::string() : std::string(list[found]);
 }
 
 void ComputerPlayer::bluff2(const Words &words)
@@ -370,7 +434,7 @@ void ComputerPlayer::bluff2(const Words &words)
                          words.index->firstRowEqualTo(list, fragment[0]));
     } else {
         found = firstFitting(words.index->rowsContaining(fragment), m_yield,
-                             [&](std::size_t row) { return list[row].find(fragment) != std::string::npos; });
+                             [&](std::size_t row) { return list[row].find(fragment) != std::string_view::npos; });
     }
-    m.Challenge = found == NoRow ? std::string() : list[found];
+    m.Challenge = found == NoRow ? std::string() : std::string(list[found]);
 }

@@ -1,22 +1,25 @@
 #pragma once
 
+#include "wordset/WordIndex.h"
 #include "wordset/WordList.h"
 
+#include <bitset>
 #include <memory>
 #include <string_view>
 
 class GameView;
+class RefusedLetters;
 class ScanYield;
-class WordIndex;
 class WordSetHost;
 struct Module1;
 
 // The computer's side of the game. Every answer is the one a scan of the
 // word set in row order, from the top, would give: the first row that fits
 // wins. The rows are found through the word set's index (WordIndex) instead
-// of being read one by one, and a letter refused on one side (its longer
-// fragment is a word) is remembered for the rest of the move. The operations
-// take no arguments; they read and leave their results in Module1.
+// of being read one by one. A letter refused on one side (its longer
+// fragment is a word) is looked up once per move, and the words that offer
+// nothing but it are never read. The operations take no arguments; they
+// read and leave their results in Module1.
 //
 // Each operation reads one snapshot of the word set, taken when it starts.
 // The yield hook is called after each row an operation looks at, and after
@@ -63,6 +66,35 @@ private:
     void judge();
     bool searchBefore(const Words &words, std::string_view fragment);
     bool searchAfter(const Words &words, std::string_view fragment);
+    // A row whose first occurrence of the fragment has room for a letter on
+    // the side searched, and that letter; NoRow for none.
+    struct Offer
+    {
+        std::size_t row = static_cast<std::size_t>(-1);
+        std::string_view letter;
+    };
+    // What a search finds: the first row that offers a letter the fragment
+    // makes no word with, or, when there is none, the last row that offers
+    // a letter.
+    struct Found
+    {
+        Offer accepted;
+        Offer last;
+    };
+    Found findOffers(const Words &words, std::string_view fragment, bool before);
+    // Reading rows, those of the fragment.
+    Found findOffersRowByRow(const Words &words, WordIndex::Rows &rows, std::string_view fragment, bool before);
+    // Whether the longer fragment that letter makes is a word, each letter
+    // looked up once.
+    bool refused(const Words &words, RefusedLetters &refusals, std::string_view fragment, std::string_view letter,
+                 bool before) const;
+    // Groups of the bytes next to a fragment (WordIndex::byteGroup).
+    using GroupSet = std::bitset<WordIndex::ByteGroups>;
+    // The first row that offers a letter the fragment makes no word with;
+    // silent gets the groups of bytes that no row offers.
+    Offer firstAcceptedOffer(const Words &words, std::string_view fragment, bool before, GroupSet &silent);
+    // The last row that offers any letter, none being in the silent groups.
+    Offer lastOffer(const Words &words, std::string_view fragment, bool before, const GroupSet &silent);
     void concede();
     void bluff1(const Words &words);
     void bluff2(const Words &words);

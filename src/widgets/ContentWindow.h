@@ -49,9 +49,10 @@ private:
     // window has been framed.
     QMargins frameMargins() const;
 
+    // A designed place still to be checked as the window shows, or once it
+    // has been framed. Made before the content: making the content sends the
+    // window an event, whose handler reads it.
+    std::optional<QPoint> m_place;
     QWidget *m_content = nullptr;
     QWidget *m_menuBar = nullptr;
-    // A designed place still to be checked as the window shows, or once it
-    // has been framed.
-    std::optional<QPoint> m_place;
 };

@@ -12,12 +12,11 @@ WordListPtr defaultWordList()
             qFatal("The built-in word list is missing from the program's resources");
         // The resource is stored uncompressed, so it maps without a copy.
         if (const uchar *data = file.map(0, file.size())) {
-            return makeWordList(WordText::parse(std::string_view(
-                reinterpret_cast<const char *>(data), static_cast<std::size_t>(file.size()))));
+            return WordText::parse(
+                std::string_view(reinterpret_cast<const char *>(data), static_cast<std::size_t>(file.size())));
         }
         const QByteArray text = file.readAll();
-        return makeWordList(WordText::parse(std::string_view(text.constData(),
-                                                             static_cast<std::size_t>(text.size()))));
+        return WordText::parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     }();
     return list;
 }

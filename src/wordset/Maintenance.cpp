@@ -9,6 +9,7 @@
 #include "game/Module1.h"
 #include "wordset/DefaultWordSet.h"
 #include "wordset/GridLineDelegate.h"
+#include "wordset/UniformListView.h"
 #include "wordset/WordCount.h"
 #include "wordset/WordFile.h"
 #include "wordset/WordOrder.h"
@@ -29,17 +30,14 @@
 #include <QRegularExpression>
 #include <QTimer>
 
-#include <algorithm>
-
 namespace {
 
 QListView *makeList(QWidget *parent, const char *name, QRect geometry, WordSetModel *model)
 {
-    auto *list = new QListView(parent);
+    // Millions of rows: a view that lays out and paints only the rows in sight.
+    auto *list = new UniformListView(parent);
     list->setObjectName(QLatin1String(name));
     list->setGeometry(geometry);
-    // 81,458 rows: uniform sizes keep layout and painting to the visible rows.
-    list->setUniformItemSizes(true);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -204,10 +202,10 @@ void Maintenance::getPlistSimple()
         Default->click();
         return;
     }
-    std::vector<std::string> words;
+    WordListPtr words;
     const QString reason = WordFile::read(path, words);
     if (reason.isEmpty()) {
-        m_wordSet->setWords(makeWordList(std::move(words)));
+        m_wordSet->setWords(std::move(words));
         return;
     }
     // The game still needs words, so the default set stands in; the player's
@@ -227,7 +225,7 @@ void Maintenance::getPlistSimple()
 
 QString Maintenance::savePlistSimple()
 {
-    return WordFile::write(WordFile::savedWordFilePath(), m_wordSet->words()->words());
+    return WordFile::write(WordFile::savedWordFilePath(), *m_wordSet->words());
 }
 
 void Maintenance::closeAtQuit()
@@ -301,7 +299,7 @@ bool Maintenance::wordSetEdited() const
 {
     const WordListPtr words = m_wordSet->words();
     const WordListPtr defaults = m_defaultSet->words();
-    return words != defaults && words->words() != defaults->words();
+    return words != defaults && !words->sameWords(*defaults);
 }
 
 bool Maintenance::replaceUnreadableFile()
@@ -348,14 +346,8 @@ void Maintenance::AddWord_Action()
     if (added.empty())
         return;
 
-    if (added.size() == 1) {
-        m_wordSet->append(added.front());
-    } else {
-        // One new snapshot for a whole list, not one per word.
-        std::vector<std::string> all = m_wordSet->words()->words();
-        all.insert(all.end(), added.begin(), added.end());
-        m_wordSet->setWords(makeWordList(std::move(all)));
-    }
+    for (const std::string &word : added)
+        m_wordSet->append(word);
     m_wordSet->sort(m_sortColumn, m_sortOrder);
     if (m_defaultButton == AddWord)
         setDefaultButton(nullptr);
@@ -364,15 +356,12 @@ void Maintenance::AddWord_Action()
 
     // Show the player where the (last) word went: after equal words on
     // column 0, at the end on any other column.
-    const std::string &word = added.back();
-    const std::vector<std::string> &words = m_wordSet->words()->words();
+    const WordList &words = *m_wordSet->words();
     auto row = static_cast<int>(words.size()) - 1;
     if (m_sortColumn == 0) {
-        const auto at = std::upper_bound(words.begin(), words.end(), word,
-                                         [](const std::string &a, const std::string &b) {
-                                             return WordOrder::less(a, b);
-                                         });
-        row = static_cast<int>(at - words.begin()) - 1;
+        row = static_cast<int>(WordOrder::rowAfterEqual(words, words.size(), added.back(),
+                                                        m_sortOrder == Qt::AscendingOrder))
+            - 1;
     }
     Wordwell->scrollTo(m_wordSet->index(row), QAbstractItemView::PositionAtCenter);
 }
@@ -439,7 +428,7 @@ void Maintenance::getNewFileData()
 
 bool Maintenance::readTextFile(const QString &path)
 {
-    std::vector<std::string> words;
+    WordListPtr words;
     const QString reason = WordFile::read(path, words);
     if (!reason.isEmpty()) {
         tell(tr("The file \u201c%1\u201d could not be read (%2).\n\nThe words are unchanged.")
@@ -447,7 +436,7 @@ bool Maintenance::readTextFile(const QString &path)
              true);
         return false;
     }
-    m_wordSet->setWords(makeWordList(std::move(words)));
+    m_wordSet->setWords(std::move(words));
     return true;
 }
 
@@ -461,7 +450,7 @@ void Maintenance::saveFileData()
     const QString path = chooseFile(true);
     if (path.isEmpty())
         return;
-    const QString reason = WordFile::write(path, m_wordSet->words()->words());
+    const QString reason = WordFile::write(path, *m_wordSet->words());
     if (!reason.isEmpty())
         tell(tr("The words could not be saved to \u201c%1\u201d (%2).").arg(shownPath(path), reason), true);
 }

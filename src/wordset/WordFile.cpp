@@ -9,6 +9,13 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+namespace {
+
+// The words written by one system call.
+constexpr std::size_t PieceBytes = 1024 * 1024;
+
+}
+
 QString WordFile::savedWordFilePath()
 {
     return QDir(Platform::preferencesFolder()).filePath(QStringLiteral("Wraithlex2.txt"));
@@ -27,7 +34,7 @@ QString WordFile::dialogFolder()
     return QDir::homePath();
 }
 
-QString WordFile::read(const QString &path, std::vector<std::string> &words)
+QString WordFile::read(const QString &path, WordListPtr &words)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -39,7 +46,7 @@ QString WordFile::read(const QString &path, std::vector<std::string> &words)
     return {};
 }
 
-QString WordFile::write(const QString &path, const std::vector<std::string> &words)
+QString WordFile::write(const QString &path, const WordList &words)
 {
     // A first run may find no preferences folder yet. The file's own error
     // would only say that the file is missing, so the folder is named.
@@ -52,19 +59,25 @@ QString WordFile::write(const QString &path, const std::vector<std::string> &wor
     // final flush of a buffered file would go unnoticed by commit().
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
-    const std::string text = WordText::format(words);
-    const char *data = text.data();
-    auto left = static_cast<qint64>(text.size());
-    while (left > 0) {
-        // A short write is followed by one that fails with the reason.
-        const qint64 written = file.write(data, left);
-        if (written <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return reason;
+    std::string piece;
+    // A piece ends within a block after PieceBytes: room for both, as a rule.
+    piece.reserve(PieceBytes + 2 * (WordBlock::Bytes + WordBlock::Rows));
+    for (std::size_t row = 0; row < words.size();) {
+        piece.clear();
+        row = WordText::appendLines(words, row, PieceBytes, piece);
+        const char *data = piece.data();
+        auto left = static_cast<qint64>(piece.size());
+        while (left > 0) {
+            // A short write is followed by one that fails with the reason.
+            const qint64 written = file.write(data, left);
+            if (written <= 0) {
+                const QString reason = file.errorString();
+                file.cancelWriting();
+                return reason;
+            }
+            data += written;
+            left -= written;
         }
-        data += written;
-        left -= written;
     }
     if (!file.commit())
         return file.errorString();

@@ -1,5 +1,8 @@
 #include "wordset/WordIndex.h"
 
+#include "wordset/WordIndexBase.h"
+#include "wordset/WordIndexBuild.h"
+#include "wordset/WordIndexFormat.h"
 #include "wordset/WordOrder.h"
 
 #include <algorithm>
@@ -11,343 +14,9 @@ namespace {
 // is built afresh: every question looks at the inserted rows one by one.
 constexpr std::size_t MaxOverlay = 1024;
 
-// Keys of the posting lists: the exact two bytes a row contains, the first
-// two bytes of a row folded to lower case, and the three bytes a row
-// contains by a 5-bit code of each byte: a letter's code ignores its case,
-// and other bytes share codes, which only adds rows for the caller to turn
-// down. The few thousand keys in use keep the build's counters in cache.
-constexpr std::uint32_t BigramStart = 0;
-constexpr std::uint32_t PrefixStart = BigramStart + (1u << 16);
-constexpr std::uint32_t TrigramStart = PrefixStart + (1u << 16);
-constexpr std::uint32_t KeyCount = TrigramStart + (1u << 15);
-
-unsigned char fold(unsigned char byte)
-{
-    return (byte >= 'A' && byte <= 'Z') ? static_cast<unsigned char>(byte + ('a' - 'A')) : byte;
 }
 
-constexpr std::array<std::uint8_t, 256> Codes = [] {
-    std::array<std::uint8_t, 256> codes {};
-    for (int byte = 0; byte < 256; ++byte) {
-        if (byte >= 'a' && byte <= 'z')
-            codes[byte] = static_cast<std::uint8_t>(1 + byte - 'a');
-        else if (byte >= 'A' && byte <= 'Z')
-            codes[byte] = static_cast<std::uint8_t>(1 + byte - 'A');
-        else if (byte == '\'')
-            codes[byte] = 27;
-        else if (byte == '-')
-            codes[byte] = 28;
-        else
-            codes[byte] = static_cast<std::uint8_t>(29 + byte % 3);
-    }
-    return codes;
-}();
-
-std::uint32_t bigramKey(unsigned char a, unsigned char b)
-{
-    return BigramStart + (std::uint32_t(a) << 8 | b);
-}
-
-std::uint32_t prefixKey(unsigned char a, unsigned char b)
-{
-    return PrefixStart + (std::uint32_t(fold(a)) << 8 | fold(b));
-}
-
-std::uint32_t trigramKey(unsigned char a, unsigned char b, unsigned char c)
-{
-    return TrigramStart + (std::uint32_t(Codes[a]) << 10 | std::uint32_t(Codes[b]) << 5 | Codes[c]);
-}
-
-const unsigned char *bytesOf(std::string_view text)
-{
-    return reinterpret_cast<const unsigned char *>(text.data());
-}
-
-// Calls visit(key) for every key of word; a key may come more than once.
-template <typename Visit>
-void forEachKey(std::string_view word, Visit &&visit)
-{
-    const unsigned char *b = bytesOf(word);
-    const std::size_t n = word.size();
-    if (n < 2)
-        return;
-    visit(prefixKey(b[0], b[1]));
-    for (std::size_t i = 0; i + 1 < n; ++i)
-        visit(bigramKey(b[i], b[i + 1]));
-    for (std::size_t i = 0; i + 2 < n; ++i)
-        visit(trigramKey(b[i], b[i + 1], b[i + 2]));
-}
-
-std::uint64_t foldedHash(std::string_view word)
-{
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (const unsigned char byte : word) {
-        hash ^= fold(byte);
-        hash *= 0x100000001b3ull;
-    }
-    // FNV-1a leaves the high bits of short words weak; the table uses both halves.
-    hash ^= hash >> 32;
-    hash *= 0xd6e8feb86659fd93ull;
-    hash ^= hash >> 32;
-    return hash;
-}
-
-// Posting lists hold the gaps between ascending rows, seven bits a byte.
-std::size_t varintSize(std::uint32_t value)
-{
-    std::size_t size = 1;
-    while (value >= 0x80) {
-        value >>= 7;
-        ++size;
-    }
-    return size;
-}
-
-void putVarint(std::uint8_t *&at, std::uint32_t value)
-{
-    while (value >= 0x80) {
-        *at++ = static_cast<std::uint8_t>(value | 0x80);
-        value >>= 7;
-    }
-    *at++ = static_cast<std::uint8_t>(value);
-}
-
-std::uint32_t getVarint(const std::uint8_t *&at)
-{
-    std::uint32_t value = *at & 0x7F;
-    for (int shift = 7; *at++ & 0x80; shift += 7)
-        value |= std::uint32_t(*at & 0x7F) << shift;
-    return value;
-}
-
-// A hash table slot: the high bits of a word's hash, whether later rows
-// hold the same word, and its first row + 1; zero when empty.
-constexpr std::uint64_t RowBits = 0xFFFFFFFFu;
-constexpr std::uint64_t LaterRows = std::uint64_t(1) << 32;
-
-std::uint64_t tagOf(std::uint64_t hash)
-{
-    return hash >> 33 << 33;
-}
-
-}
-
-// The index of one list's rows as they were when it was built.
-struct WordIndexBase
-{
-    std::size_t rows = 0;
-    // Keys that have rows, ascending, and where their lists begin; one
-    // more start marks the end of the last list.
-    std::vector<std::uint32_t> keys;
-    std::vector<std::size_t> starts;
-    std::unique_ptr<std::uint8_t[]> postings;
-    std::size_t postingBytes = 0;
-    // Open addressing, one slot per word folded to lower case.
-    std::unique_ptr<std::uint64_t[]> slots;
-    std::size_t slotMask = 0;
-    // Rows of fewer than two bytes, which no posting list holds.
-    std::vector<std::uint32_t> shortRows;
-
-    // The bytes of the posting list of key, empty when no row has it.
-    std::pair<const std::uint8_t *, const std::uint8_t *> list(std::uint32_t key) const
-    {
-        const auto at = std::lower_bound(keys.begin(), keys.end(), key);
-        if (at == keys.end() || *at != key)
-            return {nullptr, nullptr};
-        const auto i = static_cast<std::size_t>(at - keys.begin());
-        return {postings.get() + starts[i], postings.get() + starts[i + 1]};
-    }
-};
-
-// A fresh build, step by step, each step short: the hash table cleared a
-// piece at a time; every row read to size the posting lists and fill the
-// hash table; the lists laid out and their memory touched a piece at a time;
-// every row read again to write the lists.
-class WordIndexBuild
-{
-public:
-    explicit WordIndexBuild(std::size_t rows)
-        : m_base(std::make_unique<WordIndexBase>())
-        , m_keys(KeyCount)
-    {
-        m_base->rows = rows;
-        std::size_t capacity = 16;
-        while (capacity < rows + rows / 2 + 1)
-            capacity *= 2;
-        m_base->slots.reset(new std::uint64_t[capacity]);
-        m_base->slotMask = capacity - 1;
-        // Room for every key now: an allocation in a later step could
-        // keep it waiting on the allocator.
-        m_base->keys.reserve(KeyCount);
-        m_base->starts.reserve(KeyCount + 1);
-    }
-
-    // One step of the work; true once the index is complete.
-    bool step(const WordList &words)
-    {
-        switch (m_phase) {
-        case Phase::Clearing: {
-            const std::size_t size = m_base->slotMask + 1;
-            const std::size_t end = std::min(m_at + PieceBytes / sizeof(std::uint64_t), size);
-            std::fill(m_base->slots.get() + m_at, m_base->slots.get() + end, 0);
-            m_at = end;
-            if (m_at == size)
-                next(Phase::Counting);
-            return false;
-        }
-        case Phase::Counting:
-            if (m_at < m_base->rows)
-                count(words, m_at++);
-            else
-                next(Phase::LayingOut);
-            return false;
-        case Phase::LayingOut:
-            if (m_at < KeyCount) {
-                const std::size_t end = std::min<std::size_t>(m_at + 256, KeyCount);
-                layOut(static_cast<std::uint32_t>(m_at), static_cast<std::uint32_t>(end));
-                m_at = end;
-            } else {
-                m_base->starts.push_back(m_total);
-                m_base->postings.reset(new std::uint8_t[m_total]);
-                m_base->postingBytes = m_total;
-                next(Phase::Touching);
-            }
-            return false;
-        case Phase::Touching: {
-            // Pages first written all at once would stall one step.
-            const std::size_t end = std::min(m_at + PieceBytes, m_total);
-            std::fill(m_base->postings.get() + m_at, m_base->postings.get() + end, 0);
-            m_at = end;
-            if (m_at == m_total) {
-                m_base->keys.shrink_to_fit();
-                m_base->starts.shrink_to_fit();
-                next(Phase::Writing);
-            }
-            return false;
-        }
-        case Phase::Writing:
-            if (m_at < m_base->rows) {
-                write(words, m_at++);
-                return false;
-            }
-            m_keys = {};
-            m_phase = Phase::Done;
-            return true;
-        case Phase::Done:
-            return true;
-        }
-        return true;
-    }
-
-    std::shared_ptr<const WordIndexBase> take() { return std::move(m_base); }
-
-private:
-    enum class Phase { Clearing, Counting, LayingOut, Touching, Writing, Done };
-
-    // Memory cleared or touched by one step: a page, whose first touch
-    // costs the system more than filling it.
-    static constexpr std::size_t PieceBytes = 4096;
-    // Rows whose hash is ahead of the row being counted, so that the slot
-    // it goes to is on its way into the cache.
-    static constexpr std::size_t Ahead = 8;
-
-    // Per key: the last row counted or written, + 1 (0 for none); the bytes
-    // of its list, then while writing where its next entry goes.
-    struct Key
-    {
-        std::uint32_t last = 0;
-        std::size_t bytes = 0;
-    };
-
-    void next(Phase phase)
-    {
-        m_phase = phase;
-        m_at = 0;
-    }
-
-    void count(const WordList &words, std::size_t row)
-    {
-        const std::string &word = words[row];
-        if (word.size() < 2)
-            m_base->shortRows.push_back(static_cast<std::uint32_t>(row));
-        const auto mark = static_cast<std::uint32_t>(row + 1);
-        forEachKey(word, [&](std::uint32_t key) {
-            Key &state = m_keys[key];
-            if (state.last == mark)
-                return;
-            state.bytes += varintSize(mark - state.last);
-            state.last = mark;
-        });
-
-        if (row == 0) {
-            for (std::size_t ahead = 0; ahead < Ahead && ahead < m_base->rows; ++ahead)
-                m_hashes[ahead] = foldedHash(words[ahead]);
-        }
-        const std::uint64_t hash = m_hashes[row % Ahead];
-        if (row + Ahead < m_base->rows) {
-            const std::uint64_t later = foldedHash(words[row + Ahead]);
-            m_hashes[row % Ahead] = later;
-            __builtin_prefetch(m_base->slots.get() + (later & m_base->slotMask), 1);
-        }
-        addToHashTable(words, row, hash);
-    }
-
-    void addToHashTable(const WordList &words, std::size_t row, std::uint64_t hash)
-    {
-        const std::string &word = words[row];
-        const std::uint64_t tag = tagOf(hash);
-        std::uint64_t *slots = m_base->slots.get();
-        for (std::size_t i = hash & m_base->slotMask;; i = (i + 1) & m_base->slotMask) {
-            const std::uint64_t slot = slots[i];
-            if (slot == 0) {
-                slots[i] = tag | (row + 1);
-                return;
-            }
-            if (tagOf(slot) == tag && WordOrder::equalsIgnoringCase(words[(slot & RowBits) - 1], word)) {
-                slots[i] = slot | LaterRows;
-                return;
-            }
-        }
-    }
-
-    void layOut(std::uint32_t from, std::uint32_t to)
-    {
-        for (std::uint32_t key = from; key < to; ++key) {
-            Key &state = m_keys[key];
-            if (state.bytes == 0)
-                continue;
-            m_base->keys.push_back(key);
-            m_base->starts.push_back(m_total);
-            const std::size_t size = state.bytes;
-            state.bytes = m_total;
-            state.last = 0;
-            m_total += size;
-        }
-    }
-
-    void write(const WordList &words, std::size_t row)
-    {
-        const auto mark = static_cast<std::uint32_t>(row + 1);
-        std::uint8_t *postings = m_base->postings.get();
-        forEachKey(words[row], [&](std::uint32_t key) {
-            Key &state = m_keys[key];
-            if (state.last == mark)
-                return;
-            std::uint8_t *at = postings + state.bytes;
-            putVarint(at, mark - state.last);
-            state.bytes = static_cast<std::size_t>(at - postings);
-            state.last = mark;
-        });
-    }
-
-    Phase m_phase = Phase::Clearing;
-    // The row, key or byte the phase has come to.
-    std::size_t m_at = 0;
-    std::size_t m_total = 0;
-    std::unique_ptr<WordIndexBase> m_base;
-    std::vector<Key> m_keys;
-    std::array<std::uint64_t, Ahead> m_hashes {};
-};
+using namespace WordIndexFormat;
 
 // Kept by every snapshot: its index once made, a build under way, and until
 // then the list it follows (one with an index, or one that may get one) and
@@ -363,13 +32,60 @@ public:
 
 // --- Rows ------------------------------------------------------------------------
 
+bool WordIndex::Rows::Cursor::seek(std::int64_t target)
+{
+    if (row >= target)
+        return true;
+    // The last skip below the row: near ones first, by steps that double
+    // (a seek is mostly a short one), then a bisection.
+    if (skip != skipsEnd && skip->row < target) {
+        const WordIndexBase::Skip *below = skip;
+        std::size_t step = 1;
+        while (step < static_cast<std::size_t>(skipsEnd - below) && below[step].row < target) {
+            below += step;
+            step *= 2;
+        }
+        const WordIndexBase::Skip *bound = step < static_cast<std::size_t>(skipsEnd - below) ? below + step : skipsEnd;
+        const WordIndexBase::Skip *after
+            = std::partition_point(below, bound, [&](const WordIndexBase::Skip &s) { return s.row < target; });
+        if (after[-1].row > row) {
+            at = begin + after[-1].offset;
+            row = after[-1].row;
+        }
+        skip = after;
+    }
+    while (row < target) {
+        if (!next())
+            return false;
+    }
+    return true;
+}
+
+// The next row of the list, or of both lists: each jumps to the other's row
+// until they meet.
+std::int64_t WordIndex::Rows::nextListedRow()
+{
+    if (!m_list.next())
+        return -1;
+    while (m_both) {
+        if (!m_other.seek(m_list.row))
+            return -1;
+        if (m_other.row == m_list.row)
+            break;
+        if (!m_list.seek(m_other.row))
+            return -1;
+        if (m_list.row == m_other.row)
+            break;
+    }
+    return m_list.row;
+}
+
 std::size_t WordIndex::Rows::nextBaseRow()
 {
     const std::vector<std::uint32_t> &deleted = m_index->m_deleted;
     const std::vector<std::uint32_t> &inserted = m_index->m_inserted;
-    while (m_at < m_end) {
-        m_previous += getVarint(m_at);
-        const std::size_t row = m_previous;
+    for (std::int64_t listed = nextListedRow(); listed >= 0; listed = nextListedRow()) {
+        const auto row = static_cast<std::size_t>(listed);
         while (m_deletedAt < deleted.size() && deleted[m_deletedAt] < row)
             ++m_deletedAt;
         if (m_deletedAt < deleted.size() && deleted[m_deletedAt] == row)
@@ -394,6 +110,103 @@ std::size_t WordIndex::Rows::next()
     const std::vector<std::uint32_t> &inserted = m_index->m_inserted;
     if (m_insertedAt < inserted.size() && inserted[m_insertedAt] < m_pending)
         return inserted[m_insertedAt++];
+    m_fetched = false;
+    return m_pending;
+}
+
+bool WordIndex::RowsBackward::Cursor::previous()
+{
+    if (!started) {
+        if (begin == end)
+            return false;
+        started = true;
+        at = varintBefore(begin, end);
+        row = last;
+        return true;
+    }
+    if (at == begin)
+        return false;
+    const std::uint8_t *gap = at;
+    row -= getVarint(gap);
+    at = varintBefore(begin, at);
+    return true;
+}
+
+bool WordIndex::RowsBackward::Cursor::seek(std::int64_t target)
+{
+    if (started && row <= target)
+        return true;
+    // Read on from the last skip not above the row, or from the front: the
+    // last row not above it lies within the next SkipEvery rows.
+    const WordIndexBase::Skip *after
+        = std::partition_point(skipsBegin, skipsEnd, [&](const WordIndexBase::Skip &s) { return s.row <= target; });
+    const std::uint8_t *read = begin;
+    std::int64_t readRow = -1;
+    const std::uint8_t *found = nullptr;
+    if (after != skipsBegin) {
+        read = begin + after[-1].offset;
+        readRow = after[-1].row;
+        found = varintBefore(begin, read);
+    }
+    while (read < end) {
+        const std::uint8_t *entry = read;
+        const std::int64_t next = readRow + getVarint(read);
+        if (next > target)
+            break;
+        readRow = next;
+        found = entry;
+    }
+    if (!found)
+        return false;
+    started = true;
+    at = found;
+    row = readRow;
+    return true;
+}
+
+// The previous row of the list, or of both lists: each jumps back to the
+// other's row until they meet.
+std::int64_t WordIndex::RowsBackward::previousListedRow()
+{
+    if (!m_list.previous())
+        return -1;
+    while (m_both) {
+        if (!m_other.seek(m_list.row))
+            return -1;
+        if (m_other.row == m_list.row)
+            break;
+        if (!m_list.seek(m_other.row))
+            return -1;
+        if (m_list.row == m_other.row)
+            break;
+    }
+    return m_list.row;
+}
+
+std::size_t WordIndex::Rows::size() const
+{
+    return static_cast<std::size_t>(m_list.end - m_list.begin) + m_index->m_inserted.size();
+}
+
+std::size_t WordIndex::RowsBackward::nextBaseRow()
+{
+    for (std::int64_t listed = previousListedRow(); listed >= 0; listed = previousListedRow()) {
+        const auto row = static_cast<std::size_t>(listed);
+        if (!m_index->deleted(row))
+            return m_index->currentRow(row);
+    }
+    return NoRow;
+}
+
+std::size_t WordIndex::RowsBackward::next()
+{
+    if (!m_fetched) {
+        m_pending = nextBaseRow();
+        m_fetched = true;
+    }
+    const std::vector<std::uint32_t> &inserted = m_index->m_inserted;
+    if (m_insertedLeft > 0 && (m_pending == NoRow || inserted[m_insertedLeft - 1] > m_pending))
+        return inserted[--m_insertedLeft];
     m_fetched = false;
     return m_pending;
 }
@@ -551,17 +364,59 @@ bool WordIndex::deleted(std::size_t baseRow) const
     return std::binary_search(m_deleted.begin(), m_deleted.end(), baseRow);
 }
 
+WordIndex::Rows::Cursor WordIndex::cursorOf(std::uint32_t key) const
+{
+    const WordIndexBase::List list = m_base->list(key);
+    Rows::Cursor cursor;
+    cursor.begin = list.begin;
+    cursor.at = list.begin;
+    cursor.end = list.end;
+    cursor.skip = list.skipsBegin;
+    cursor.skipsEnd = list.skipsEnd;
+    return cursor;
+}
+
+WordIndex::RowsBackward::Cursor WordIndex::backwardCursorOf(std::uint32_t key) const
+{
+    const WordIndexBase::List list = m_base->list(key);
+    RowsBackward::Cursor cursor;
+    cursor.begin = list.begin;
+    cursor.end = list.end;
+    cursor.skipsBegin = list.skipsBegin;
+    cursor.skipsEnd = list.skipsEnd;
+    cursor.last = list.last;
+    return cursor;
+}
+
 WordIndex::Rows WordIndex::rowsOfKey(std::uint32_t key) const
 {
     Rows rows;
-    std::tie(rows.m_at, rows.m_end) = m_base->list(key);
+    rows.m_list = cursorOf(key);
     rows.m_index = this;
     return rows;
 }
 
+std::uint32_t WordIndex::rarestTrigram(std::string_view fragment) const
+{
+    const unsigned char *b = bytesOf(fragment);
+    std::uint32_t rarest = trigramKey(b[0], b[1], b[2]);
+    std::size_t rarestBytes = static_cast<std::size_t>(-1);
+    for (std::size_t i = 0; i + 2 < fragment.size(); ++i) {
+        const std::uint32_t key = trigramKey(b[i], b[i + 1], b[i + 2]);
+        const std::size_t bytes = m_base->list(key).bytes();
+        if (bytes < rarestBytes) {
+            rarest = key;
+            rarestBytes = bytes;
+        }
+    }
+    return rarest;
+}
+
 std::size_t WordIndex::firstBaseRowOfKey(std::uint32_t key) const
 {
-    auto [at, end] = m_base->list(key);
+    const WordIndexBase::List list = m_base->list(key);
+    const std::uint8_t *at = list.begin;
+    const std::uint8_t *const end = list.end;
     std::uint32_t row = static_cast<std::uint32_t>(-1);
     while (at < end) {
         row += getVarint(at);
@@ -589,8 +444,8 @@ std::size_t WordIndex::firstEqualIgnoringCase(const WordList &words, std::string
     const std::uint64_t hash = foldedHash(word);
     const std::uint64_t tag = tagOf(hash);
     std::uint64_t found = 0;
-    for (std::size_t i = hash & base.slotMask;; i = (i + 1) & base.slotMask) {
-        const std::uint64_t slot = base.slots[i];
+    for (std::size_t i = firstSlot(hash, base.slotCount);; i = nextSlot(i, base.slotCount)) {
+        const std::uint64_t slot = base.hashSlots[i];
         if (slot == 0)
             break;
         if (tagOf(slot) != tag)
@@ -617,7 +472,7 @@ std::size_t WordIndex::firstEqualIgnoringCase(const WordList &words, std::string
             const auto fits = [&](std::size_t later) {
                 if (deleted(later))
                     return false;
-                const std::string &text = words[currentRow(later)];
+                const std::string_view text = words[currentRow(later)];
                 return WordOrder::equalsIgnoringCase(text, word);
             };
             if (word.size() < 2) {
@@ -629,7 +484,9 @@ std::size_t WordIndex::firstEqualIgnoringCase(const WordList &words, std::string
                 }
             } else {
                 const unsigned char *b = bytesOf(word);
-                auto [at, end] = base.list(prefixKey(b[0], b[1]));
+                const WordIndexBase::List list = base.list(prefixKey(b[0], b[1]));
+                const std::uint8_t *at = list.begin;
+                const std::uint8_t *const end = list.end;
                 std::uint32_t later = static_cast<std::uint32_t>(-1);
                 while (at < end) {
                     later += getVarint(at);
@@ -651,19 +508,61 @@ WordIndex::Rows WordIndex::rowsContaining(std::string_view fragment) const
     const unsigned char *b = bytesOf(fragment);
     if (fragment.size() == 2)
         return rowsOfKey(bigramKey(b[0], b[1]));
-    // The shortest list of the fragment's three-byte pieces.
-    std::uint32_t best = trigramKey(b[0], b[1], b[2]);
-    std::size_t bestSize = static_cast<std::size_t>(-1);
-    for (std::size_t i = 0; i + 2 < fragment.size(); ++i) {
-        const std::uint32_t key = trigramKey(b[i], b[i + 1], b[i + 2]);
-        const auto [at, end] = m_base->list(key);
-        const auto size = static_cast<std::size_t>(end - at);
-        if (size < bestSize) {
-            best = key;
-            bestSize = size;
-        }
+    return rowsOfKey(rarestTrigram(fragment));
+}
+
+int WordIndex::byteGroup(char byte)
+{
+    return Codes[static_cast<unsigned char>(byte)] - 1;
+}
+
+char WordIndex::groupLetter(int group)
+{
+    const int code = group + 1;
+    if (code >= Codes['a'] && code <= Codes['z'])
+        return static_cast<char>('a' + (code - Codes['a']));
+    if (code == Codes['\''])
+        return '\'';
+    if (code == Codes['-'])
+        return '-';
+    return 0;
+}
+
+std::pair<std::uint32_t, std::uint32_t> WordIndex::neighbourKeys(std::string_view fragment, int group,
+                                                                 bool before) const
+{
+    const auto code = static_cast<std::uint32_t>(group + 1);
+    const unsigned char *b = bytesOf(fragment);
+    const std::size_t n = fragment.size();
+    const std::uint32_t edge = before ? codesKey(code, Codes[b[0]], Codes[b[1]])
+                                      : codesKey(Codes[b[n - 2]], Codes[b[n - 1]], code);
+    return {edge, n > 2 ? rarestTrigram(fragment) : 0};
+}
+
+WordIndex::Rows WordIndex::rowsWithNeighbour(std::string_view fragment, int group, bool before) const
+{
+    const auto [edge, rarest] = neighbourKeys(fragment, group, before);
+    Rows rows = rowsOfKey(edge);
+    if (rarest != 0) {
+        rows.m_other = cursorOf(rarest);
+        rows.m_both = true;
     }
-    return rowsOfKey(best);
+    return rows;
+}
+
+WordIndex::RowsBackward WordIndex::rowsWithNeighbourFromLast(std::string_view fragment, int group,
+                                                             bool before) const
+{
+    const auto [edge, rarest] = neighbourKeys(fragment, group, before);
+    RowsBackward rows;
+    rows.m_list = backwardCursorOf(edge);
+    if (rarest != 0) {
+        rows.m_other = backwardCursorOf(rarest);
+        rows.m_both = true;
+    }
+    rows.m_index = this;
+    rows.m_insertedLeft = m_inserted.size();
+    return rows;
 }
 
 WordIndex::Rows WordIndex::rowsBeginningWith(std::string_view prefix) const
@@ -722,7 +621,9 @@ std::size_t WordIndex::memoryBytes() const
     const WordIndexBase &base = *m_base;
     std::size_t bytes = sizeof(WordIndex) + sizeof(WordIndexBase);
     bytes += base.keys.capacity() * sizeof(std::uint32_t) + base.starts.capacity() * sizeof(std::size_t);
-    bytes += base.postingBytes + (base.slotMask + 1) * sizeof(std::uint64_t);
+    bytes += base.lasts.capacity() * sizeof(std::uint32_t);
+    bytes += base.skipCount * sizeof(WordIndexBase::Skip) + base.skipStarts.capacity() * sizeof(std::uint32_t);
+    bytes += base.postingBytes + base.slotCount * sizeof(std::uint64_t);
     bytes += base.shortRows.capacity() * sizeof(std::uint32_t);
     bytes += (m_deleted.capacity() + m_inserted.capacity()) * sizeof(std::uint32_t);
     for (const std::string &word : m_deletedWords)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wordset/WordIndexBase.h"
+#include "wordset/WordIndexFormat.h"
 #include "wordset/WordList.h"
 
 #include <cstddef>
@@ -8,8 +10,6 @@
 #include <memory>
 #include <string_view>
 #include <vector>
-
-struct WordIndexBase;
 
 // What the computer player looks words up in: for one snapshot of a word
 // list, the rows by the 2- and 3-byte sequences they contain and by their
@@ -37,18 +37,91 @@ public:
     public:
         // The next row, or NoRow after the last.
         std::size_t next();
+        // As many as the rows offered, or more (the bytes of the list, and
+        // the rows inserted since the base): what reading them all costs.
+        std::size_t size() const;
 
     private:
         friend class WordIndex;
-        std::size_t nextBaseRow();
 
-        const std::uint8_t *m_at = nullptr;
-        const std::uint8_t *m_end = nullptr;
-        std::uint32_t m_previous = static_cast<std::uint32_t>(-1);
+        // One posting list read from the front; it can jump ahead by its
+        // skips.
+        struct Cursor
+        {
+            // To the next row; false at the end. Every row read goes
+            // through here: it is inline.
+            bool next()
+            {
+                if (at == end)
+                    return false;
+                row += WordIndexFormat::getVarint(at);
+                return true;
+            }
+            // To the first row not below target; false when there is none.
+            bool seek(std::int64_t target);
+
+            const std::uint8_t *begin = nullptr;
+            const std::uint8_t *at = nullptr;
+            const std::uint8_t *end = nullptr;
+            const WordIndexBase::Skip *skip = nullptr;
+            const WordIndexBase::Skip *skipsEnd = nullptr;
+            std::int64_t row = -1;
+        };
+
+        std::size_t nextBaseRow();
+        std::int64_t nextListedRow();
+
+        Cursor m_list;
+        // A second list whose rows those of the first must be among, if any.
+        Cursor m_other;
+        bool m_both = false;
         const WordIndex *m_index = nullptr;
         std::size_t m_deletedAt = 0;
         std::size_t m_insertedBefore = 0;
         std::size_t m_insertedAt = 0;
+        std::size_t m_pending = NoRow;
+        bool m_fetched = false;
+    };
+
+    // The same, in descending order from the last row.
+    class RowsBackward
+    {
+    public:
+        // The next row, or NoRow after the first.
+        std::size_t next();
+
+    private:
+        friend class WordIndex;
+
+        // One posting list read from the back: its varints are read
+        // backwards, and its skips let it jump back to a row far before.
+        struct Cursor
+        {
+            // To the row before; false at the first.
+            bool previous();
+            // To the last row not above target; false when there is none.
+            bool seek(std::int64_t target);
+
+            const std::uint8_t *begin = nullptr;
+            const std::uint8_t *end = nullptr;
+            const WordIndexBase::Skip *skipsBegin = nullptr;
+            const WordIndexBase::Skip *skipsEnd = nullptr;
+            std::uint32_t last = 0;
+            // The entry at hand, once there is one: where it begins, its row.
+            bool started = false;
+            const std::uint8_t *at = nullptr;
+            std::int64_t row = -1;
+        };
+
+        std::size_t nextBaseRow();
+        std::int64_t previousListedRow();
+
+        Cursor m_list;
+        Cursor m_other;
+        bool m_both = false;
+        const WordIndex *m_index = nullptr;
+        // Inserted rows not offered yet, the first ones of the list.
+        std::size_t m_insertedLeft = 0;
         std::size_t m_pending = NoRow;
         bool m_fetched = false;
     };
@@ -67,6 +140,20 @@ public:
     Rows rowsContaining(std::string_view fragment) const;
     // Rows that may begin with prefix (2 bytes or more), ignoring case.
     Rows rowsBeginningWith(std::string_view prefix) const;
+
+    // The bytes next to a fragment are asked about in groups: a letter with
+    // its capital, the apostrophe, the hyphen, and three groups that share
+    // every other byte among them.
+    static constexpr int ByteGroups = 31;
+    static int byteGroup(char byte);
+    // The group's letter (lower case), apostrophe or hyphen; 0 for a group
+    // of many bytes.
+    static char groupLetter(int group);
+    // Rows that may contain fragment (2 bytes or more) right after a byte
+    // of group (before) or right before one (not before).
+    Rows rowsWithNeighbour(std::string_view fragment, int group, bool before) const;
+    // The same from the last row up.
+    RowsBackward rowsWithNeighbourFromLast(std::string_view fragment, int group, bool before) const;
     // The first row of two bytes or more that contains byte.
     std::size_t firstLongRowContaining(const WordList &words, char byte) const;
     // The first row of two bytes or more whose first byte is byte, ignoring case.
@@ -87,6 +174,14 @@ private:
     std::size_t overlaySize() const { return m_deleted.size() + m_inserted.size(); }
     void apply(const WordEdit &edit);
     Rows rowsOfKey(std::uint32_t key) const;
+    Rows::Cursor cursorOf(std::uint32_t key) const;
+    RowsBackward::Cursor backwardCursorOf(std::uint32_t key) const;
+    // The list of the three bytes where a neighbour of group meets fragment,
+    // and the list of the fragment's rarest piece when it has more than two
+    // bytes (else 0): the lists of the rows with that neighbour.
+    std::pair<std::uint32_t, std::uint32_t> neighbourKeys(std::string_view fragment, int group, bool before) const;
+    // The key of the fragment's three-byte pieces with the shortest list.
+    std::uint32_t rarestTrigram(std::string_view fragment) const;
     std::size_t firstBaseRowOfKey(std::uint32_t key) const;
     std::size_t currentRow(std::size_t baseRow) const;
     std::size_t baseRow(std::size_t currentRow) const;

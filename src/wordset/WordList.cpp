@@ -1,42 +1,81 @@
 #include "wordset/WordList.h"
 
 #include "wordset/WordIndex.h"
+#include "wordset/WordListBuilder.h"
 
-namespace {
+#include <algorithm>
 
-std::vector<std::uint32_t> lengthsOf(const std::vector<std::string> &words)
+std::vector<WordList::Place> WordList::placesOf(const std::vector<WordBlockPtr> &blocks)
 {
-    std::vector<std::uint32_t> lengths;
-    lengths.reserve(words.size());
-    for (const std::string &word : words)
-        lengths.push_back(static_cast<std::uint32_t>(word.size()));
-    return lengths;
+    std::vector<Place> places;
+    places.reserve(blocks.size() + 1);
+    std::size_t row = 0;
+    for (const WordBlockPtr &block : blocks) {
+        places.push_back({row, block->data(), block->offsets()});
+        row += block->rows();
+    }
+    places.push_back({row, nullptr, nullptr});
+    return places;
 }
 
-}
-
-WordList::WordList(std::vector<std::string> words)
-    : m_words(std::move(words))
-    , m_lengths(lengthsOf(m_words))
+WordList::WordList(std::vector<WordBlockPtr> blocks)
+    : m_blocks(std::move(blocks))
+    , m_places(placesOf(m_blocks))
     , m_indexSlot(WordIndex::newSlot())
 {
 }
 
-WordList::WordList(std::vector<std::string> words, const WordList &parent, std::vector<WordEdit> edits)
-    : m_words(std::move(words))
-    , m_lengths(lengthsOf(m_words))
+WordList::WordList(std::vector<WordBlockPtr> blocks, const WordList &parent, std::vector<WordEdit> edits)
+    : m_blocks(std::move(blocks))
+    , m_places(placesOf(m_blocks))
     , m_indexSlot(WordIndex::newSlot(parent, std::move(edits)))
 {
 }
 
-WordListPtr makeWordList(std::vector<std::string> words)
+std::size_t WordList::blockBySearch(std::size_t row) const
 {
-    return std::make_shared<const WordList>(std::move(words));
+    const auto after = std::upper_bound(m_places.begin(), m_places.end() - 1, row,
+                                        [](std::size_t wanted, const Place &place) { return wanted < place.firstRow; });
+    return static_cast<std::size_t>(after - m_places.begin()) - 1;
 }
 
-WordListPtr makeWordList(std::vector<std::string> words, const WordList &parent, std::vector<WordEdit> edits)
+std::vector<std::string> WordList::words() const
 {
-    return std::make_shared<const WordList>(std::move(words), parent, std::move(edits));
+    std::vector<std::string> words;
+    words.reserve(size());
+    for (const WordBlockPtr &block : m_blocks) {
+        for (std::size_t i = 0; i < block->rows(); ++i)
+            words.emplace_back(block->row(i));
+    }
+    return words;
+}
+
+bool WordList::sameWords(const WordList &other) const
+{
+    if (size() != other.size())
+        return false;
+    for (std::size_t row = 0; row < size(); ++row) {
+        if ((*this)[row] != other[row])
+            return false;
+    }
+    return true;
+}
+
+std::size_t WordList::memoryBytes() const
+{
+    std::size_t bytes = sizeof(WordList) + m_blocks.capacity() * sizeof(WordBlockPtr)
+        + m_places.capacity() * sizeof(Place);
+    for (const WordBlockPtr &block : m_blocks)
+        bytes += block->memoryBytes();
+    return bytes;
+}
+
+WordListPtr makeWordList(const std::vector<std::string> &words)
+{
+    WordListBuilder builder;
+    for (const std::string &word : words)
+        builder.append(word);
+    return builder.finish();
 }
 
 WordListPtr emptyWordList()

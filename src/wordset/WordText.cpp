@@ -1,6 +1,8 @@
 #include "wordset/WordText.h"
 
-#include <algorithm>
+#include "wordset/WordListBuilder.h"
+
+#include <cstring>
 
 namespace {
 
@@ -8,14 +10,12 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 }
 
-std::vector<std::string> WordText::parse(std::string_view text)
+WordListPtr WordText::parse(std::string_view text)
 {
     if (text.starts_with(ByteOrderMark))
         text.remove_prefix(ByteOrderMark.size());
 
-    std::vector<std::string> words;
-    // One allocation for the list: there are at most as many words as lines.
-    words.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    WordListBuilder words;
     const char *p = text.data();
     const char *const end = p + text.size();
     while (p < end) {
@@ -24,7 +24,7 @@ std::vector<std::string> WordText::parse(std::string_view text)
             ++lineEnd;
         if (lineEnd == p)
             break; // an empty line ends the list
-        words.emplace_back(p, lineEnd);
+        words.append(std::string_view(p, static_cast<std::size_t>(lineEnd - p)));
         p = lineEnd;
         if (p < end && *p == '\r') {
             ++p;
@@ -34,22 +34,32 @@ std::vector<std::string> WordText::parse(std::string_view text)
             ++p; // LF
         }
     }
-    return words;
+    return words.finish();
 }
 
-std::string WordText::format(const std::vector<std::string> &words)
+std::size_t WordText::appendLines(const WordList &words, std::size_t first, std::size_t bytes, std::string &text)
 {
-    const bool markFirst = !words.empty() && words.front().starts_with(ByteOrderMark);
-    std::size_t total = markFirst ? ByteOrderMark.size() : 0;
-    for (const std::string &word : words)
-        total += word.size() + 1;
-    std::string text;
-    text.reserve(total);
-    if (markFirst)
+    std::size_t row = first;
+    if (row == 0 && !words.empty() && words[0].starts_with(ByteOrderMark))
         text += ByteOrderMark;
-    for (const std::string &word : words) {
-        text += word;
-        text += '\n';
+    while (row < words.size() && text.size() < bytes) {
+        // A block at a time, into room made for the rest of the block.
+        const std::size_t blockIndex = words.blockOf(row);
+        const WordBlock &block = *words.blocks()[blockIndex];
+        std::size_t i = row - words.firstRowOf(blockIndex);
+        const std::size_t start = text.size();
+        const std::size_t room = block.bytesFrom(i) + block.rows() - i;
+        text.resize(start + room);
+        char *const begin = text.data();
+        char *out = begin + start;
+        for (; i < block.rows() && static_cast<std::size_t>(out - begin) < bytes; ++i, ++row) {
+            const std::string_view word = block.row(i);
+            if (!word.empty())
+                std::memcpy(out, word.data(), word.size());
+            out += word.size();
+            *out++ = '\n';
+        }
+        text.resize(static_cast<std::size_t>(out - begin));
     }
-    return text;
+    return row;
 }
