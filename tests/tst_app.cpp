@@ -16,8 +16,10 @@
 #include "game/Window1.h"
 #include "wordset/Maintenance.h"
 #include "wordset/WordFile.h"
+#include "wordset/WordIndex.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,7 +39,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <new>
 
 #include <sys/resource.h>
 
@@ -73,6 +77,130 @@ constexpr rlim_t FileSizeLimitBytes = 100 * 1024;
 // the limit). The player edits the words, closes Word Maintenance, saves to
 // a file of their own and quits; every message box is answered and written
 // to standard output as JSON.
+// This test program runs itself again, with this set to a scenario, as a
+// game whose address space is limited once it stands.
+const char MemoryVariable[] = "WRAITHLEX_TEST_MEMORY";
+// Room left above what the game has mapped when the limit is set: enough
+// for windows, boxes and single edits, far from enough for a copy, an index
+// or a sort of the large word set below.
+constexpr rlim_t MemoryHeadroomBytes = 16 * 1024 * 1024;
+// Words of nine letters, in order: about 20 MB as a file.
+constexpr int LargeSetWords = 2000000;
+
+QByteArray largeWordFile()
+{
+    QByteArray text;
+    text.reserve(LargeSetWords * 10);
+    char word[] = "aaaaaaaaa\n";
+    for (int i = 0; i < LargeSetWords; ++i) {
+        text.append(word, sizeof word - 1);
+        for (int at = 8; at >= 0 && ++word[at] > 'z'; --at)
+            word[at] = 'a';
+    }
+    return text;
+}
+
+// What the process has mapped, from the kernel's account of it.
+rlim_t addressSpaceInUse()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmSize:"))
+            return rlim_t(line.mid(7).trimmed().split(' ').value(0).toULongLong()) * 1024;
+    }
+    return 0;
+}
+
+void limitAddressSpace()
+{
+    rlimit limit {};
+    getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = addressSpaceInUse() + MemoryHeadroomBytes;
+    setrlimit(RLIMIT_AS, &limit);
+}
+
+// Lets the event loop run until done answers true, for at most ten seconds.
+bool waitUntil(const std::function<bool()> &done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 10000)
+        QTest::qWait(20);
+    return done();
+}
+
+// The game as main starts it, its address space limited: from the start
+// ("start"), or once the saved words are in ("play"), when the player plays
+// a letter against the computer, adds a word, pastes a list too long to sort
+// in the memory left, loads the saved file again, and quits. Every message box is answered; what the
+// player would see is written to standard output as JSON.
+int playShortOfMemory(const QString &scenario)
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    Platform::setPreferencesFolderForTesting(qEnvironmentVariable(PreferencesVariable));
+    const bool fromTheStart = scenario == QLatin1String("start");
+    if (fromTheStart)
+        limitAddressSpace();
+
+    Module1 m;
+    App app(m);
+    ModalDriver driver({QStringLiteral("OK"), QStringLiteral("OK")});
+    app.start();
+    QJsonObject report;
+    report.insert(QStringLiteral("wordsAtStart"), qint64(app.wordSet()->size()));
+    QTimer::singleShot(0, &app, [&] {
+        Window1 *game = app.window1();
+        if (fromTheStart) {
+            waitUntil([&] { return !driver.boxes.isEmpty() && !QApplication::activeModalWidget(); });
+            game->close();
+            return;
+        }
+        limitAddressSpace();
+        // What the game is about to meet: there is no room for an index.
+        bool indexRefused = false;
+        try {
+            WordIndex::of(*app.wordSet(), {});
+        } catch (const std::bad_alloc &) {
+            indexRefused = true;
+        }
+        report.insert(QStringLiteral("indexRefused"), indexRefused);
+
+        QTest::keyClick(game->YourLetter2, 't');
+        report.insert(QStringLiteral("computerMoved"), waitUntil([&] {
+            return !game->ComputerLetter1->text().isEmpty() || !game->ComputerLetter2->text().isEmpty();
+        }));
+
+        app.WordMaintenanceShowWordMaintenance();
+        Maintenance *words = app.maintenance();
+        words->NewWord->setText(QStringLiteral("zzzzzzzzzz"));
+        words->AddWord->click();
+        report.insert(QStringLiteral("wordsAfterAdd"), qint64(app.wordSet()->size()));
+        // More words than are placed one by one (as many as the field takes):
+        // the whole set is sorted.
+        const QString pasted = QStringLiteral("bee\n").repeated(8000);
+        words->NewWord->setText(pasted);
+        words->AddWord->click();
+        report.insert(QStringLiteral("wordsAfterPaste"), qint64(app.wordSet()->size()));
+        report.insert(QStringLiteral("pasteKept"), words->NewWord->text() == pasted);
+        driver.files = QStringList {WordFile::savedWordFilePath()};
+        words->LoadFile->click();
+        report.insert(QStringLiteral("wordsAfterLoad"), qint64(app.wordSet()->size()));
+        game->close();
+    });
+    const int status = QApplication::exec();
+
+    QJsonArray boxes;
+    for (const ModalDriver::Box &box : driver.boxes)
+        boxes.append(box.text);
+    report.insert(QStringLiteral("boxes"), boxes);
+    const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Compact);
+    std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
+    std::fflush(stdout);
+    return status;
+}
+
 int playUnderFileSizeLimit()
 {
     std::signal(SIGXFSZ, SIG_DFL);
@@ -127,6 +255,8 @@ private slots:
     void gameReadsTheEditedSetBackAfterAClose();
     void quitTellsWhenTheWordsCannotBeSaved();
     void fileSizeLimitFailsLikeAFullDisk();
+    void shortOfMemoryAtStartKeepsTheSavedFile();
+    void shortOfMemoryInPlayRefusesAndSaves();
     void closingDuringTheComputersMoveEndsTheWork();
     void versionComesFromTheBuild();
     void windowsOfferNoMaximising_data();
@@ -317,6 +447,90 @@ void TestApp::fileSizeLimitFailsLikeAFullDisk()
     QVERIFY2(text(2).contains(tooLarge), qPrintable(text(2)));
     QCOMPARE(buttons(2), (QStringList {QStringLiteral("Save File\u2026"), QStringLiteral("Quit Without Saving")}));
     QVERIFY(!QFile::exists(WordFile::savedWordFilePath()));
+}
+
+namespace {
+
+// Runs the game short of memory in the given scenario; returns its report.
+QJsonObject runShortOfMemory(const QString &preferences, const QString &scenario)
+{
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(PreferencesVariable), preferences);
+    environment.insert(QLatin1String(MemoryVariable), scenario);
+    game.setProcessEnvironment(environment);
+    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    game.start(QCoreApplication::applicationFilePath(), {});
+    if (!game.waitForFinished(120000) || game.exitStatus() != QProcess::NormalExit || game.exitCode() != 0) {
+        qWarning("the game ended with status %d, code %d", int(game.exitStatus()), game.exitCode());
+        return {};
+    }
+    return QJsonDocument::fromJson(game.readAllStandardOutput()).object();
+}
+
+bool addressSpaceIsChecked()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return false; // its shadow memory is mapped far beyond any limit
+#else
+    return true;
+#endif
+}
+
+}
+
+void TestApp::shortOfMemoryAtStartKeepsTheSavedFile()
+{
+    if (!addressSpaceIsChecked())
+        QSKIP("AddressSanitizer maps more than any address-space limit allows");
+    const QByteArray saved = largeWordFile();
+    writeBytes(WordFile::savedWordFilePath(), saved);
+
+    const QJsonObject report = runShortOfMemory(preferences->path(), QStringLiteral("start"));
+    QVERIFY(!report.isEmpty());
+    // The saved words were not read: the built-in words stand in, the player
+    // is told why, and the file is left as it was at quitting.
+    QCOMPARE(report.value(QLatin1String("wordsAtStart")).toInteger(), 81458);
+    const QJsonArray boxes = report.value(QLatin1String("boxes")).toArray();
+    QCOMPARE(boxes.size(), 1);
+    const QString told = boxes[0].toString();
+    QVERIFY2(told.startsWith(QStringLiteral("Your saved words could not be read from")), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("” (not enough memory).")), qPrintable(told));
+    QVERIFY(readBytes(WordFile::savedWordFilePath()) == saved);
+}
+
+void TestApp::shortOfMemoryInPlayRefusesAndSaves()
+{
+    if (!addressSpaceIsChecked())
+        QSKIP("AddressSanitizer maps more than any address-space limit allows");
+    writeBytes(WordFile::savedWordFilePath(), largeWordFile());
+
+    const QJsonObject report = runShortOfMemory(preferences->path(), QStringLiteral("play"));
+    QVERIFY(!report.isEmpty());
+    QCOMPARE(report.value(QLatin1String("wordsAtStart")).toInteger(), LargeSetWords);
+    QVERIFY(report.value(QLatin1String("indexRefused")).toBool());
+    // The computer answered from the list itself.
+    QVERIFY(report.value(QLatin1String("computerMoved")).toBool());
+    // One word fits; the pasted list cannot be sorted in, so none of it is
+    // added, the player is told, and the list is still in the field. A file
+    // too large to read leaves the words as they were.
+    QCOMPARE(report.value(QLatin1String("wordsAfterAdd")).toInteger(), LargeSetWords + 1);
+    QCOMPARE(report.value(QLatin1String("wordsAfterPaste")).toInteger(), LargeSetWords + 1);
+    QVERIFY(report.value(QLatin1String("pasteKept")).toBool());
+    QCOMPARE(report.value(QLatin1String("wordsAfterLoad")).toInteger(), LargeSetWords + 1);
+    const QJsonArray boxes = report.value(QLatin1String("boxes")).toArray();
+    QVERIFY2(boxes.size() == 3, QJsonDocument(boxes).toJson().constData());
+    QCOMPARE(boxes[0].toString(), QStringLiteral("No peeking at words during a game!"));
+    QCOMPARE(boxes[1].toString(),
+             QStringLiteral("There is not enough memory to add the words.\n\nThe words are unchanged."));
+    const QString unread = boxes[2].toString();
+    QVERIFY2(unread.endsWith(QStringLiteral("” could not be read (not enough memory).\n\nThe words are unchanged.")),
+             qPrintable(unread));
+    // The close-time save needed no second copy of the set.
+    WordListPtr saved;
+    QCOMPARE(WordFile::read(WordFile::savedWordFilePath(), saved), QString());
+    QCOMPARE(saved->size(), std::size_t(LargeSetWords + 1));
+    QCOMPARE(std::string((*saved)[saved->size() - 1]), std::string("zzzzzzzzzz"));
 }
 
 void TestApp::closingDuringTheComputersMoveEndsTheWork()
@@ -558,6 +772,8 @@ void TestApp::strictWindowSystemSeesNoMaximisedFrame()
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    if (qEnvironmentVariableIsSet(MemoryVariable))
+        return playShortOfMemory(qEnvironmentVariable(MemoryVariable));
     if (qEnvironmentVariableIsSet(PreferencesVariable))
         return playUnderFileSizeLimit();
     application.setAttribute(Qt::AA_Use96Dpi, true);

@@ -19,10 +19,45 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 using Words = std::vector<std::string>;
 Q_DECLARE_METATYPE(Words)
+
+namespace {
+
+// Allocations of this size or more are refused while a test asks for it.
+std::atomic<std::size_t> refusedFrom {static_cast<std::size_t>(-1)};
+std::atomic<int> refusals {0};
+
+}
+
+// Every allocation of this program comes here, so that a test can make
+// memory run short for the large ones only: an index is made of large
+// arrays, while a move reads the list with small ones.
+void *operator new(std::size_t size)
+{
+    if (size >= refusedFrom.load(std::memory_order_relaxed)) {
+        ++refusals;
+        throw std::bad_alloc();
+    }
+    if (void *block = std::malloc(size == 0 ? 1 : size))
+        return block;
+    throw std::bad_alloc();
+}
+
+void operator delete(void *block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void *block, std::size_t) noexcept
+{
+    std::free(block);
+}
 
 namespace {
 
@@ -117,9 +152,15 @@ private slots:
     void defaultSetJudgesImpossible();
     void editedDefaultSetMoves_data();
     void editedDefaultSetMoves();
+    void movesWithoutMemoryForAnIndex_data();
+    void movesWithoutMemoryForAnIndex();
+    void judgesWithoutMemoryForAnIndex_data();
+    void judgesWithoutMemoryForAnIndex();
 
 private:
     void use(const Words &words) { host.words = makeWordList(words); }
+    // The built-in words in a list of their own, which has no index yet.
+    static WordListPtr unindexedDefaultWords();
     template <typename Player>
     void move(Player &player, int coin, const std::string &fragment);
     // Runs check(player) with the computer player, then from a fresh start
@@ -865,6 +906,91 @@ void TestPlayer::editedDefaultSetMoves()
         }
         QCOMPARE(answers[0], answers[1]);
     }
+}
+
+// Memory short for every large array while the moves are made.
+class LargeAllocationsRefused
+{
+public:
+    LargeAllocationsRefused()
+    {
+        refusals = 0;
+        refusedFrom = 64 * 1024;
+    }
+    ~LargeAllocationsRefused() { refusedFrom = static_cast<std::size_t>(-1); }
+    LargeAllocationsRefused(const LargeAllocationsRefused &) = delete;
+    LargeAllocationsRefused &operator=(const LargeAllocationsRefused &) = delete;
+
+    int refused() const { return refusals; }
+};
+
+WordListPtr TestPlayer::unindexedDefaultWords()
+{
+    const WordListPtr defaults = defaultWordList();
+    Words words;
+    for (std::size_t row = 0; row < defaults->size(); ++row)
+        words.emplace_back((*defaults)[row]);
+    return makeWordList(words);
+}
+
+void TestPlayer::movesWithoutMemoryForAnIndex_data()
+{
+    defaultSetMoves_data();
+}
+
+void TestPlayer::movesWithoutMemoryForAnIndex()
+{
+    QFETCH(int, coin);
+    QFETCH(QString, fragment);
+    QFETCH(QString, made);
+    QFETCH(QString, inMind);
+
+    // The moves the row-order scans make, from the plain list.
+    host.words = unindexedDefaultWords();
+    std::swap(m.Alphabet[0], m.Alphabet['x' - 'a']);
+    {
+        const LargeAllocationsRefused shortOfMemory;
+        move(*computer, coin, fragment.toStdString());
+        QVERIFY(shortOfMemory.refused() > 0);
+    }
+    if (made.isEmpty()) {
+        QVERIFY(!m.LetterFound);
+        QCOMPARE(view->banner, QStringLiteral("Excellent, I get a letter!"));
+    } else {
+        QVERIFY(m.LetterFound);
+        const std::string result = m.LeftLetter ? m.TryLetter + fragment.toStdString()
+                                                : fragment.toStdString() + m.TryLetter;
+        QCOMPARE(QString::fromStdString(result), made);
+        QCOMPARE(QString::fromStdString(m.Challenge), inMind);
+    }
+    // Once memory is back, the index is made after all.
+    QVERIFY(WordIndex::of(*host.words, {})->indexed());
+}
+
+void TestPlayer::judgesWithoutMemoryForAnIndex_data()
+{
+    QTest::addColumn<QString>("fragment");
+    QTest::addColumn<QString>("banner");
+    QTest::addColumn<bool>("gong");
+
+    QTest::newRow("a word") << "Zebra" << "Sorry, that's a word!" << true;
+    QTest::newRow("in a longer word") << "ebr" << "I'm thinking..." << false;
+    QTest::newRow("in no word") << "qx" << "Not possible - you get a letter!" << true;
+}
+
+void TestPlayer::judgesWithoutMemoryForAnIndex()
+{
+    QFETCH(QString, fragment);
+    QFETCH(QString, banner);
+    QFETCH(bool, gong);
+
+    host.words = unindexedDefaultWords();
+    m.WordString = fragment.toStdString();
+    const LargeAllocationsRefused shortOfMemory;
+    computer->CheckValidity2R();
+    QVERIFY(shortOfMemory.refused() > 0);
+    QCOMPARE(view->banner, banner);
+    QCOMPARE(m.GongFlag, gong);
 }
 
 QTEST_GUILESS_MAIN(TestPlayer)

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,14 @@ ComputerPlayer::Words ComputerPlayer::takeWords()
 
 void ComputerPlayer::indexWords(Words &words)
 {
-    words.index = WordIndex::of(*words.list, [this] { m_yield(); }, [this] { return m_yield.stopped(); });
+    try {
+        words.index = WordIndex::of(*words.list, [this] { m_yield(); }, [this] { return m_yield.stopped(); });
+    } catch (const std::bad_alloc &) {
+        // No memory for an index: this question reads the whole list, row by
+        // row, and the next one tries to build it again.
+        words.index = WordIndex::unindexed(words.list->size());
+        return;
+    }
     if (!words.index) {
         // The game has closed during the build: the question ends at once,
         // answered as on an empty set, and nobody sees the answer.
@@ -289,10 +297,10 @@ bool ComputerPlayer::refused(const Words &words, RefusedLetters &refusals, std::
 ComputerPlayer::Found ComputerPlayer::findOffers(const Words &words, std::string_view fragment, bool before)
 {
     // A few thousand rows are read one by one sooner than thirty-one groups
-    // are looked up.
+    // are looked up; without an index every row is read once, not per group.
     constexpr std::size_t FewRows = 2048;
     WordIndex::Rows rows = words.index->rowsContaining(fragment);
-    if (rows.size() <= FewRows)
+    if (!words.index->indexed() || rows.size() <= FewRows)
         return findOffersRowByRow(words, rows, fragment, before);
     Found found;
     GroupSet silent;

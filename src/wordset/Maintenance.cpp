@@ -30,6 +30,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <new>
+
 namespace {
 
 QListView *makeList(QWidget *parent, const char *name, QRect geometry, WordSetModel *model)
@@ -173,7 +175,25 @@ void Maintenance::SortTable_Action()
 {
     // Asked at this instant, not taken from the event that led here.
     m_sortColumn = Desktop::shiftHeld() ? 1 : 0;
-    m_wordSet->sort(m_sortColumn, m_sortOrder);
+    editWithinMemory([this] { m_wordSet->sort(m_sortColumn, m_sortOrder); },
+                     tr("There is not enough memory to sort the words.\n\nThe words are unchanged."));
+}
+
+bool Maintenance::editWithinMemory(const std::function<void()> &edit, const QString &refusal)
+{
+    // Each edit makes a new list and the model takes it whole, so the list
+    // before is the one to go back to.
+    const WordListPtr before = m_wordSet->words();
+    try {
+        edit();
+        return true;
+    } catch (const std::bad_alloc &) {
+    }
+    if (m_wordSet->words() != before)
+        m_wordSet->setWords(before);
+    showCount();
+    tell(refusal, true);
+    return false;
 }
 
 void Maintenance::DevTest_Action()
@@ -342,13 +362,24 @@ void Maintenance::AddWord_Action()
     // Told once, however many lines were short; the others are still added.
     if (tooShort)
         tell(QStringLiteral("Words must have at least three letters!"));
+    const QString typed = NewWord->text();
     NewWord->clear();
     if (added.empty())
         return;
 
-    for (const std::string &word : added)
-        m_wordSet->append(word);
-    m_wordSet->sort(m_sortColumn, m_sortOrder);
+    const bool made = editWithinMemory(
+        [&] {
+            for (const std::string &word : added)
+                m_wordSet->append(word);
+            m_wordSet->sort(m_sortColumn, m_sortOrder);
+        },
+        added.size() == 1 ? tr("There is not enough memory to add the word.\n\nThe words are unchanged.")
+                          : tr("There is not enough memory to add the words.\n\nThe words are unchanged."));
+    if (!made) {
+        // What the player typed is kept, to try again once memory is freed.
+        NewWord->setText(typed);
+        return;
+    }
     if (m_defaultButton == AddWord)
         setDefaultButton(nullptr);
     CountWords();
@@ -379,7 +410,10 @@ void Maintenance::DeleteWord_Action()
         return;
     }
     const QString deleted = selected.first().data().toString();
-    m_wordSet->removeWordAt(selected.first().row());
+    const int row = selected.first().row();
+    if (!editWithinMemory([&] { m_wordSet->removeWordAt(row); },
+                          tr("There is not enough memory to delete the word.\n\nThe words are unchanged.")))
+        return;
     // Nothing stays selected, so a second Delete cannot take a neighbour.
     Wordwell->clearSelection();
     if (m_defaultButton == DeleteWord)
@@ -412,18 +446,28 @@ void Maintenance::keyPressEvent(QKeyEvent *event)
 
 void Maintenance::LoadFile_Action()
 {
-    getNewFileData();
-    SortTable->click();
+    const WordListPtr previous = m_wordSet->words();
+    const bool loaded = getNewFileData();
+    // The words read are sorted as Sort Table sorts them; a set read that
+    // cannot be sorted is not kept.
+    m_sortColumn = Desktop::shiftHeld() ? 1 : 0;
+    try {
+        m_wordSet->sort(m_sortColumn, m_sortOrder);
+    } catch (const std::bad_alloc &) {
+        m_wordSet->setWords(previous);
+        tell(loaded ? tr("There is not enough memory to sort the words of the file.\n\nThe words are unchanged.")
+                    : tr("There is not enough memory to sort the words.\n\nThe words are unchanged."),
+             true);
+    }
     showCount();
     announceCount();
     Wordwell->viewport()->update();
 }
 
-void Maintenance::getNewFileData()
+bool Maintenance::getNewFileData()
 {
     const QString path = chooseFile(false);
-    if (!path.isEmpty())
-        readTextFile(path);
+    return !path.isEmpty() && readTextFile(path);
 }
 
 bool Maintenance::readTextFile(const QString &path)

@@ -3,6 +3,8 @@
 #include "widgets/ContentWindow.h"
 #include "wordset/WordList.h"
 
+#include <functional>
+
 class QCloseEvent;
 class QFrame;
 class QKeyEvent;
@@ -87,7 +89,12 @@ private:
     void Event_Open();
     // The close sequence; returns whether the window may close.
     bool Event_Close();
-    void getNewFileData();
+    // Replaces the word set with a file of the player's choosing; returns
+    // whether it did.
+    bool getNewFileData();
+    // Makes an edit of the word set. Where memory runs short it is undone
+    // whole, the player told with refusal, and false returned.
+    bool editWithinMemory(const std::function<void()> &edit, const QString &refusal);
     void saveFileData();
     void showCount();
     // Tells a screen reader the count, after the news that changed it.

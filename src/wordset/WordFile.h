@@ -16,8 +16,12 @@ QString savedWordFilePath();
 // when there is one, else the user's Documents folder, else the home folder.
 QString dialogFolder();
 
+// The reason given when the words do not fit in the memory left.
+QString notEnoughMemory();
+
 // Reads the words of the file at path into words. Returns an empty string,
-// or the reason the file could not be read; words are then left untouched.
+// or the reason the file could not be read (notEnoughMemory() among them);
+// words are then left untouched.
 QString read(const QString &path, WordListPtr &words);
 
 // Replaces the file at path with the words, creating its folder if needed.

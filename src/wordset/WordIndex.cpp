@@ -3,10 +3,12 @@
 #include "wordset/WordIndexBase.h"
 #include "wordset/WordIndexBuild.h"
 #include "wordset/WordIndexFormat.h"
+#include "wordset/WordListReader.h"
 #include "wordset/WordOrder.h"
 
 #include <algorithm>
 #include <array>
+#include <new>
 
 namespace {
 
@@ -102,6 +104,8 @@ std::size_t WordIndex::Rows::nextBaseRow()
 
 std::size_t WordIndex::Rows::next()
 {
+    if (m_plain)
+        return m_plainNext < m_plainEnd ? m_plainNext++ : NoRow;
     if (!m_fetched) {
         m_pending = nextBaseRow();
         m_fetched = true;
@@ -185,6 +189,8 @@ std::int64_t WordIndex::RowsBackward::previousListedRow()
 
 std::size_t WordIndex::Rows::size() const
 {
+    if (m_plain)
+        return m_plainEnd;
     return static_cast<std::size_t>(m_list.end - m_list.begin) + m_index->m_inserted.size();
 }
 
@@ -200,6 +206,8 @@ std::size_t WordIndex::RowsBackward::nextBaseRow()
 
 std::size_t WordIndex::RowsBackward::next()
 {
+    if (m_plain)
+        return m_plainLeft > 0 ? --m_plainLeft : NoRow;
     if (!m_fetched) {
         m_pending = nextBaseRow();
         m_fetched = true;
@@ -281,17 +289,31 @@ std::shared_ptr<const WordIndex> WordIndex::of(const WordList &words, const std:
     // Kept here: a question asked during a pause may finish the build and
     // let the slot drop it.
     const std::shared_ptr<WordIndexBuild> build = slot.build;
-    while (!build->step(words)) {
-        if (pause)
-            pause();
-        if (slot.index)
-            return slot.index;
-        if (abandon && abandon())
-            return nullptr;
+    try {
+        while (!build->step(words)) {
+            if (pause)
+                pause();
+            if (slot.index)
+                return slot.index;
+            if (abandon && abandon())
+                return nullptr;
+        }
+        slot.index = std::make_shared<WordIndex>(build->take());
+    } catch (const std::bad_alloc &) {
+        // A build short of memory is not gone on with: its parts are freed.
+        if (slot.build == build)
+            slot.build.reset();
+        throw;
     }
-    slot.index = std::make_shared<WordIndex>(build->take());
     slot.build.reset();
     return slot.index;
+}
+
+std::shared_ptr<const WordIndex> WordIndex::unindexed(std::size_t rows)
+{
+    auto index = std::make_shared<WordIndex>(nullptr);
+    index->m_plainRows = rows;
+    return index;
 }
 
 void WordIndex::apply(const WordEdit &edit)
@@ -388,6 +410,26 @@ WordIndex::RowsBackward::Cursor WordIndex::backwardCursorOf(std::uint32_t key) c
     return cursor;
 }
 
+WordIndex::Rows WordIndex::allRows() const
+{
+    Rows rows;
+    rows.m_index = this;
+    rows.m_plain = true;
+    rows.m_plainEnd = m_plainRows;
+    return rows;
+}
+
+template <typename Fits>
+std::size_t WordIndex::firstOfAll(const WordList &words, Fits fits)
+{
+    WordListReader read;
+    for (std::size_t row = 0; row < words.size(); ++row) {
+        if (fits(std::string_view(read(words, row))))
+            return row;
+    }
+    return NoRow;
+}
+
 WordIndex::Rows WordIndex::rowsOfKey(std::uint32_t key) const
 {
     Rows rows;
@@ -440,6 +482,8 @@ std::size_t WordIndex::firstInserted(const WordList &words, Fits fits) const
 
 std::size_t WordIndex::firstEqualIgnoringCase(const WordList &words, std::string_view word) const
 {
+    if (!m_base)
+        return firstOfAll(words, [&](std::string_view row) { return WordOrder::equalsIgnoringCase(row, word); });
     const WordIndexBase &base = *m_base;
     const std::uint64_t hash = foldedHash(word);
     const std::uint64_t tag = tagOf(hash);
@@ -505,6 +549,8 @@ std::size_t WordIndex::firstEqualIgnoringCase(const WordList &words, std::string
 
 WordIndex::Rows WordIndex::rowsContaining(std::string_view fragment) const
 {
+    if (!m_base)
+        return allRows();
     const unsigned char *b = bytesOf(fragment);
     if (fragment.size() == 2)
         return rowsOfKey(bigramKey(b[0], b[1]));
@@ -541,6 +587,8 @@ std::pair<std::uint32_t, std::uint32_t> WordIndex::neighbourKeys(std::string_vie
 
 WordIndex::Rows WordIndex::rowsWithNeighbour(std::string_view fragment, int group, bool before) const
 {
+    if (!m_base)
+        return allRows();
     const auto [edge, rarest] = neighbourKeys(fragment, group, before);
     Rows rows = rowsOfKey(edge);
     if (rarest != 0) {
@@ -553,6 +601,13 @@ WordIndex::Rows WordIndex::rowsWithNeighbour(std::string_view fragment, int grou
 WordIndex::RowsBackward WordIndex::rowsWithNeighbourFromLast(std::string_view fragment, int group,
                                                              bool before) const
 {
+    if (!m_base) {
+        RowsBackward rows;
+        rows.m_index = this;
+        rows.m_plain = true;
+        rows.m_plainLeft = m_plainRows;
+        return rows;
+    }
     const auto [edge, rarest] = neighbourKeys(fragment, group, before);
     RowsBackward rows;
     rows.m_list = backwardCursorOf(edge);
@@ -567,12 +622,19 @@ WordIndex::RowsBackward WordIndex::rowsWithNeighbourFromLast(std::string_view fr
 
 WordIndex::Rows WordIndex::rowsBeginningWith(std::string_view prefix) const
 {
+    if (!m_base)
+        return allRows();
     const unsigned char *b = bytesOf(prefix);
     return rowsOfKey(prefixKey(b[0], b[1]));
 }
 
 std::size_t WordIndex::firstLongRowContaining(const WordList &words, char byte) const
 {
+    if (!m_base) {
+        return firstOfAll(words, [&](std::string_view row) {
+            return row.size() >= 2 && row.find(byte) != std::string_view::npos;
+        });
+    }
     const auto b = static_cast<unsigned char>(byte);
     std::size_t first = NoRow;
     for (unsigned other = 0; other < 256; ++other) {
@@ -588,6 +650,11 @@ std::size_t WordIndex::firstLongRowContaining(const WordList &words, char byte) 
 std::size_t WordIndex::firstLongRowBeginningWith(const WordList &words, char byte) const
 {
     const auto b = static_cast<unsigned char>(byte);
+    if (!m_base) {
+        return firstOfAll(words, [&](std::string_view row) {
+            return row.size() >= 2 && fold(static_cast<unsigned char>(row[0])) == fold(b);
+        });
+    }
     std::size_t first = NoRow;
     for (unsigned other = 0; other < 256; ++other) {
         if (other >= 'A' && other <= 'Z')
@@ -603,6 +670,8 @@ std::size_t WordIndex::firstLongRowBeginningWith(const WordList &words, char byt
 std::size_t WordIndex::firstRowEqualTo(const WordList &words, char byte) const
 {
     const std::string_view wanted(&byte, 1);
+    if (!m_base)
+        return firstOfAll(words, [&](std::string_view row) { return row == wanted; });
     std::size_t found = NoRow;
     for (const std::uint32_t row : m_base->shortRows) {
         if (deleted(row))
@@ -618,6 +687,8 @@ std::size_t WordIndex::firstRowEqualTo(const WordList &words, char byte) const
 
 std::size_t WordIndex::memoryBytes() const
 {
+    if (!m_base)
+        return sizeof(WordIndex);
     const WordIndexBase &base = *m_base;
     std::size_t bytes = sizeof(WordIndex) + sizeof(WordIndexBase);
     bytes += base.keys.capacity() * sizeof(std::uint32_t) + base.starts.capacity() * sizeof(std::size_t);

@@ -81,6 +81,10 @@ public:
         std::size_t m_insertedAt = 0;
         std::size_t m_pending = NoRow;
         bool m_fetched = false;
+        // Of an unindexed list: every row up to m_plainEnd.
+        bool m_plain = false;
+        std::size_t m_plainNext = 0;
+        std::size_t m_plainEnd = 0;
     };
 
     // The same, in descending order from the last row.
@@ -124,6 +128,9 @@ public:
         std::size_t m_insertedLeft = 0;
         std::size_t m_pending = NoRow;
         bool m_fetched = false;
+        // Of an unindexed list: every row below m_plainLeft.
+        bool m_plain = false;
+        std::size_t m_plainLeft = 0;
     };
 
     // The index of words, made, followed from a parent's or built now. A
@@ -131,8 +138,15 @@ public:
     // pause (for this snapshot or another) is answered, the build going on
     // from where it stands. When abandon answers true after a pause, the
     // build stops there and null is returned; a later call goes on with it.
+    // A build that runs out of memory throws std::bad_alloc and leaves
+    // nothing behind: a later call starts it afresh.
     static std::shared_ptr<const WordIndex> of(const WordList &words, const std::function<void()> &pause,
                                                const std::function<bool()> &abandon = {});
+    // No index at all, for a list of rows rows: every question offers every
+    // row, and the questions for a first row read the list from the top.
+    // What is left when there is no memory for an index; it needs none.
+    static std::shared_ptr<const WordIndex> unindexed(std::size_t rows);
+    bool indexed() const { return m_base != nullptr; }
 
     // The first row equal to word, ignoring the case of ASCII letters.
     std::size_t firstEqualIgnoringCase(const WordList &words, std::string_view word) const;
@@ -171,6 +185,10 @@ public:
     explicit WordIndex(std::shared_ptr<const WordIndexBase> base);
 
 private:
+    Rows allRows() const;
+    template <typename Fits>
+    static std::size_t firstOfAll(const WordList &words, Fits fits);
+
     std::size_t overlaySize() const { return m_deleted.size() + m_inserted.size(); }
     void apply(const WordEdit &edit);
     Rows rowsOfKey(std::uint32_t key) const;
@@ -189,8 +207,11 @@ private:
     template <typename Fits>
     std::size_t firstInserted(const WordList &words, Fits fits) const;
 
-    // Built for the rows of an earlier snapshot, or of this one.
+    // Built for the rows of an earlier snapshot, or of this one; null when
+    // unindexed.
     std::shared_ptr<const WordIndexBase> m_base;
+    // The rows of an unindexed list.
+    std::size_t m_plainRows = 0;
     // Rows of the base gone since, ascending, with their words.
     std::vector<std::uint32_t> m_deleted;
     std::vector<std::string> m_deletedWords;
