@@ -135,8 +135,8 @@ const std::vector<std::string> &LargeWordSets::scowl()
 
 const std::vector<std::string> &LargeWordSets::twoMillion()
 {
-    static const std::vector<std::string> words = scowl().empty() ? std::vector<std::string>()
-                                                                  : generate(scowl(), 2'000'000);
+    static const std::vector<std::string> words =
+        scowl().empty() ? std::vector<std::string>() : generate(scowl(), 2'000'000);
     return words;
 }
 

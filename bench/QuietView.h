@@ -7,8 +7,8 @@
 class QuietView : public GameView
 {
 public:
-    void setBanner(const QString &) override {}
-    void startTimer2() override {}
-    void repaintNow() override {}
-    void ScoreLetter1() override {}
+    void setBanner(const QString &) override { }
+    void startTimer2() override { }
+    void repaintNow() override { }
+    void ScoreLetter1() override { }
 };

@@ -150,7 +150,10 @@ Slowest slowest(const WordListPtr &words, bool judge)
     }
     std::fprintf(stderr, "  (slowest %s in a set of %zu words: \"%s\"%s; timed again, the slowest takes %.3g ms)\n",
                  judge ? "judgement" : "move", words->size(), worst.fragment.c_str(),
-                 judge ? "" : worst.side <= 5 ? " before" : " after", warm);
+                 judge                 ? ""
+                     : worst.side <= 5 ? " before"
+                                       : " after",
+                 warm);
     return worst;
 }
 

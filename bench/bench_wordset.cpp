@@ -11,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 namespace {
 
 // Parsing the built-in list, which the program does once per process.

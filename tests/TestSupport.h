@@ -11,8 +11,8 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <initializer_list>
 #include <csignal>
+#include <initializer_list>
 #include <string>
 #include <vector>
 

@@ -6,7 +6,6 @@
 #include "TestSupport.h"
 
 #include "app/AboutBox.h"
-#include "widgets/Accessibility.h"
 #include "app/App.h"
 #include "app/Help.h"
 #include "app/WrappingMenuBar.h"
@@ -15,6 +14,7 @@
 #include "game/Module1.h"
 #include "game/NewsLine.h"
 #include "game/Window1.h"
+#include "widgets/Accessibility.h"
 #include "wordset/Maintenance.h"
 
 #include <QAbstractItemView>
@@ -50,8 +50,7 @@ QList<QWidget *> reachableControls(ContentWindow *window)
     for (QWidget *child : window->content()->findChildren<QWidget *>()) {
         const bool interactive = qobject_cast<QAbstractButton *>(child) || qobject_cast<QLineEdit *>(child)
             || qobject_cast<QAbstractItemView *>(child);
-        if (interactive && child->focusPolicy() != Qt::NoFocus
-            && window->content()->rect().contains(child->geometry()))
+        if (interactive && child->focusPolicy() != Qt::NoFocus && window->content()->rect().contains(child->geometry()))
             controls.append(child);
     }
     return controls;
@@ -132,8 +131,8 @@ bool drawnHighlighted(QMenuBar *row, QAction *title, const QImage &before)
 void addStyleRows()
 {
     QTest::addColumn<QString>("style");
-    for (const char *style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark", "Adwaita-HighContrast",
-                              "Adwaita-HighContrastInverse"})
+    for (const char *style :
+         {"Fusion", "Windows", "Adwaita", "Adwaita-Dark", "Adwaita-HighContrast", "Adwaita-HighContrastInverse"})
         QTest::newRow(style) << QString::fromLatin1(style);
 }
 
@@ -238,8 +237,8 @@ bool TestAccessibility::restartInStyle(const QString &style)
 
 void TestAccessibility::everyControlHasAName()
 {
-    for (ContentWindow *window : {static_cast<ContentWindow *>(app->window1()),
-                                  static_cast<ContentWindow *>(app->maintenance())}) {
+    for (ContentWindow *window :
+         {static_cast<ContentWindow *>(app->window1()), static_cast<ContentWindow *>(app->maintenance())}) {
         const QList<QWidget *> controls = reachableControls(window);
         QVERIFY(controls.size() >= 5);
         for (QWidget *control : controls)
@@ -252,8 +251,7 @@ void TestAccessibility::everyControlHasAName()
     QCOMPARE(accessible(game->CurrentSpelling, QAccessible::Name), QStringLiteral("Spelling so far"));
     QCOMPARE(accessible(game->IChallenge, QAccessible::Name), QStringLiteral("I Challenge!"));
     QCOMPARE(accessible(app->maintenance()->NumWords, QAccessible::Name), QStringLiteral("81,458"));
-    QCOMPARE(accessible(app->maintenance()->NumWords, QAccessible::Description),
-             QStringLiteral("Number of words:"));
+    QCOMPARE(accessible(app->maintenance()->NumWords, QAccessible::Description), QStringLiteral("Number of words:"));
 }
 
 void TestAccessibility::ghostRowsDescribeTheLettersHeld()
@@ -315,10 +313,11 @@ void TestAccessibility::newsAndMovesAreAnnounced()
     const bool before = !game->ComputerLetter1->text().isEmpty();
     const QString letter = (before ? game->ComputerLetter1 : game->ComputerLetter2)->text();
     QVERIFY(!letter.isEmpty());
-    QCOMPARE(heard(), (QStringList {QStringLiteral("My turn"),
-                                    QStringLiteral("Computer adds %1 %2: %3")
-                                        .arg(letter.toUpper(), before ? QStringLiteral("before") : QStringLiteral("after"),
-                                             game->CurrentSpelling->text())}));
+    QCOMPARE(heard(),
+             (QStringList {QStringLiteral("My turn"),
+                           QStringLiteral("Computer adds %1 %2: %3")
+                               .arg(letter.toUpper(), before ? QStringLiteral("before") : QStringLiteral("after"),
+                                    game->CurrentSpelling->text())}));
 
     // The turn comes back with no field focused, and a letter typed then
     // is no move.
@@ -475,8 +474,8 @@ void TestAccessibility::keyboardReachesEveryMenu()
     QMenuBar *firstRow = qobject_cast<WrappingMenuBar *>(game->menuBar())->rows().first();
     const QImage before = firstRow->grab().toImage();
     const auto key = [](Qt::Key pressed) {
-        QWidget *target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
-                                                            : QApplication::focusWidget();
+        QWidget *target =
+            QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
         QTest::keyClick(target, pressed);
     };
 
@@ -622,8 +621,8 @@ void TestAccessibility::unseenControlsAreOutOfReach()
 {
     Window1 *game = app->window1();
     Maintenance *words = app->maintenance();
-    QList<QWidget *> unseen {game->Test, game->TestString, game->StaticText5, game->StaticText6,
-                             words->DevTest, words->SortTable, words->Wordwell2, words->Count};
+    QList<QWidget *> unseen {game->Test,     game->TestString, game->StaticText5, game->StaticText6,
+                             words->DevTest, words->SortTable, words->Wordwell2,  words->Count};
     for (int i = 0; i < 5; ++i)
         unseen << game->Rectangle1[i] << game->Ghost1[i] << game->Rectangle2[i] << game->Ghost2[i];
 

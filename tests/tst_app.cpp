@@ -169,8 +169,8 @@ int playShortOfMemory(const QString &scenario)
 
         QTest::keyClick(game->YourLetter2, 't');
         report.insert(QStringLiteral("computerMoved"), waitUntil([&] {
-            return !game->ComputerLetter1->text().isEmpty() || !game->ComputerLetter2->text().isEmpty();
-        }));
+                          return !game->ComputerLetter1->text().isEmpty() || !game->ComputerLetter2->text().isEmpty();
+                      }));
 
         app.WordMaintenanceShowWordMaintenance();
         Maintenance *words = app.maintenance();
@@ -231,9 +231,11 @@ int playUnderFileSizeLimit()
 
     QJsonArray boxes;
     for (const ModalDriver::Box &box : driver.boxes)
-        boxes.append(QJsonObject {{QStringLiteral("text"), box.text}, {QStringLiteral("buttons"), QJsonArray::fromStringList(box.buttons)}});
+        boxes.append(QJsonObject {{QStringLiteral("text"), box.text},
+                                  {QStringLiteral("buttons"), QJsonArray::fromStringList(box.buttons)}});
     const QByteArray report =
-        QJsonDocument(QJsonObject {{QStringLiteral("boxes"), boxes}, {QStringLiteral("stayedOpen"), stayedOpen}}).toJson(QJsonDocument::Compact);
+        QJsonDocument(QJsonObject {{QStringLiteral("boxes"), boxes}, {QStringLiteral("stayedOpen"), stayedOpen}})
+            .toJson(QJsonDocument::Compact);
     std::fwrite(report.constData(), 1, std::size_t(report.size()), stdout);
     std::fflush(stdout);
     return status;
@@ -435,9 +437,9 @@ void TestApp::fileSizeLimitFailsLikeAFullDisk()
         return boxes[i].toObject().value(QLatin1String("buttons")).toVariant().toStringList();
     };
     // Closing Word Maintenance: the window stays open with its words.
-    QVERIFY2(text(0).contains(QDir::toNativeSeparators(WordFile::savedWordFilePath()) + QStringLiteral("\u201d")
-                              + tooLarge),
-             qPrintable(text(0)));
+    QVERIFY2(
+        text(0).contains(QDir::toNativeSeparators(WordFile::savedWordFilePath()) + QStringLiteral("\u201d") + tooLarge),
+        qPrintable(text(0)));
     QCOMPARE(buttons(0), (QStringList {QStringLiteral("OK"), QStringLiteral("Close Without Saving")}));
     QVERIFY(report.value(QLatin1String("stayedOpen")).toBool());
     // Save File.

@@ -2,8 +2,8 @@
 // list, launch and describe the game, and the icon the windows carry.
 
 #include "app/AppIcon.h"
-#include "base/Maker.h"
 #include "app/Version.h"
+#include "base/Maker.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -142,11 +142,10 @@ void TestDesktop::initTestCase()
     install.setProcessEnvironment(environment);
     install.setProcessChannelMode(QProcess::MergedChannels);
     install.start(QStringLiteral(WRAITHLEX_CMAKE_COMMAND),
-                  {QStringLiteral("--install"), QStringLiteral(WRAITHLEX_BUILD_DIR),
-                   QStringLiteral("--prefix"), m_prefix.path()});
+                  {QStringLiteral("--install"), QStringLiteral(WRAITHLEX_BUILD_DIR), QStringLiteral("--prefix"),
+                   m_prefix.path()});
     QVERIFY2(install.waitForFinished(60000), "cmake --install did not finish");
-    QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
-             install.readAll().constData());
+    QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0, install.readAll().constData());
 }
 
 void TestDesktop::installedFiles_data()
@@ -207,8 +206,7 @@ void TestDesktop::icon()
     QVERIFY(xml.readNextStartElement());
     QCOMPARE(xml.name(), QLatin1String("svg"));
     QCOMPARE(xml.namespaceUri(), QLatin1String("http://www.w3.org/2000/svg"));
-    const QStringList viewBox
-        = xml.attributes().value(QLatin1String("viewBox")).toString().split(QLatin1Char(' '));
+    const QStringList viewBox = xml.attributes().value(QLatin1String("viewBox")).toString().split(QLatin1Char(' '));
     QCOMPARE(viewBox.size(), 4);
     // Application icons are square.
     QCOMPARE(viewBox.at(2), viewBox.at(3));
@@ -238,9 +236,8 @@ void TestDesktop::validators_data()
     QTest::addColumn<QStringList>("arguments");
 
     QTest::newRow("metainfo") << QStringLiteral("appstreamcli")
-                              << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net"),
-                                             metainfoFile()};
-    QTest::newRow("desktop entry") << QStringLiteral("desktop-file-validate") << QStringList{desktopFile()};
+                              << QStringList {QStringLiteral("validate"), QStringLiteral("--no-net"), metainfoFile()};
+    QTest::newRow("desktop entry") << QStringLiteral("desktop-file-validate") << QStringList {desktopFile()};
 }
 
 void TestDesktop::validators()
@@ -256,8 +253,7 @@ void TestDesktop::validators()
     validator.start(executable, arguments);
     QVERIFY2(validator.waitForFinished(60000), qPrintable(program));
     const QByteArray output = validator.readAll();
-    QVERIFY2(validator.exitStatus() == QProcess::NormalExit && validator.exitCode() == 0,
-             output.constData());
+    QVERIFY2(validator.exitStatus() == QProcess::NormalExit && validator.exitCode() == 0, output.constData());
     // Warnings do not change desktop-file-validate's exit code.
     QVERIFY2(!output.contains("error:") && !output.contains("warning:"), output.constData());
 }

@@ -154,10 +154,7 @@ std::string shown(const std::string &bytes)
 class Comparer
 {
 public:
-    explicit Comparer(WordListPtr words)
-    {
-        host.words = std::move(words);
-    }
+    explicit Comparer(WordListPtr words) { host.words = std::move(words); }
 
     // Judges fragment and moves on it with both coins; with `all`, looks it
     // up and bluffs with it too. Empty when the two players agree, else the
@@ -220,8 +217,7 @@ std::vector<std::string> everyStride(const std::vector<std::string> &fragments)
 std::string firstDisagreement(const WordListPtr &words, const std::vector<std::string> &fragments, bool all)
 {
     Comparer first(words);
-    if (std::string found = first.disagreement(fragments.empty() ? std::string() : fragments[0], all);
-        !found.empty())
+    if (std::string found = first.disagreement(fragments.empty() ? std::string() : fragments[0], all); !found.empty())
         return found;
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
     std::vector<std::string> found(threads);
@@ -313,6 +309,9 @@ void TestEquivalence::awkwardWords_data()
         << Words {"Zebra", "zebra", "ZEBRAS", "abc", "ABCD", "aBcDe", "Cat", "cat", "catCH", "Q", "qu"};
     QTest::newRow("apostrophes and duplicates")
         << Words {"can't", "cant", "can't", "o'clock", "'tis", "rock'n'roll", "cant", "ants", "ants"};
+    // Kept as written: a literal ends where a hex escape must end, and the
+    // formatter would put the next one on a line of its own.
+    // clang-format off
     QTest::newRow("UTF-8") << Words {"achar\xC3\xA9", "acharn\xC3\xA9", "acharn\xC3\xA9" "e", "arr\xC3\xAAts",
                                      "arr\xC3\xAAt", "\xC3\xA9t\xC3\xA9", "\xC3\xA9l\xC3\xA8ve", "\xC3\x89l\xC3\xA8ve",
                                      "x\xF0\x9D\x84\x9Eyz", "ab\xF0\x9D\x84\x9E", "ab\xF0\x9D\x84\x9Es",
@@ -320,6 +319,7 @@ void TestEquivalence::awkwardWords_data()
                                      "x\xC3\xAA" "ab", "ab\xC3\xA9", "ab\xC3\xA9x", "ab\xC3\xAAx"};
     QTest::newRow("bytes that are no UTF-8")
         << Words {"caf\xE9", "caf\xE9s", "\xA9tre", "ab\xE2\x82", "a\xC0\xAF" "b", "\xFF\xFE", "x\xC3", "\xC3x"};
+    // clang-format on
     QTest::newRow("short words") << Words {"a", "A", "ab", "b", "ax", "axe", "x", "xu", "", "uxa"};
     QTest::newRow("empty set") << Words {};
 }
@@ -369,8 +369,8 @@ void TestEquivalence::afterEveryKindOfEdit()
             fragments.push_back(word.substr(word.size() - 3));
         }
         for (int i = 0; i < 12 && !words.empty(); ++i) {
-            const auto row = static_cast<std::size_t>(
-                std::clamp<qint64>(near - 3 + i, 0, static_cast<qint64>(words.size()) - 1));
+            const auto row =
+                static_cast<std::size_t>(std::clamp<qint64>(near - 3 + i, 0, static_cast<qint64>(words.size()) - 1));
             const std::string &word = i < 6 ? words[row] : words[random.bounded(static_cast<quint32>(words.size()))];
             const auto length = std::min<std::size_t>(word.size(), 2 + random.bounded(3));
             fragments.push_back(word.substr(random.bounded(static_cast<quint32>(word.size() - length + 1)), length));

@@ -18,6 +18,9 @@ private slots:
     void aHandlerNeverRunsInsideAnother();
 };
 
+// Tables of rows keep their columns as written: the formatter would put
+// each string of a row on a line of its own.
+// clang-format off
 void TestHandlerQueue::eventsWaitForTheHandlerInProgress_data()
 {
     // A handler "A" runs (a scan, or the play-again question) and, while it
@@ -42,6 +45,7 @@ void TestHandlerQueue::eventsWaitForTheHandlerInProgress_data()
     QTest::newRow("a close during the handler") << "type:B fire:T1 close" << "type:C fire:T1" << "A /A";
     QTest::newRow("nothing arrives") << "" << "type:B" << "A /A B";
 }
+// clang-format on
 
 void TestHandlerQueue::eventsWaitForTheHandlerInProgress()
 {

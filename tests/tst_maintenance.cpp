@@ -5,11 +5,11 @@
 #include "TestSupport.h"
 
 #include "game/Module1.h"
+#include "widgets/Desktop.h"
 #include "wordset/DefaultWordSet.h"
 #include "wordset/Maintenance.h"
 #include "wordset/WordFile.h"
 #include "wordset/WordSetModel.h"
-#include "widgets/Desktop.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -232,8 +232,12 @@ void TestMaintenance::readsTheSavedFile_data()
     QTest::newRow("empty line ends the set") << QByteArray("cat\ndog\n\nant\n") << Words {"cat", "dog"} << "2";
     QTest::newRow("CRLF") << QByteArray("cat\r\ndog\r\n") << Words {"cat", "dog"} << "2";
     QTest::newRow("CR") << QByteArray("cat\rdog\r") << Words {"cat", "dog"} << "2";
+    // Kept as written: a literal ends where a hex escape must end, and the
+    // formatter would put the next one on a line of its own.
+    // clang-format off
     QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "cat\ndog\n") << Words {"cat", "dog"} << "2";
     QTest::newRow("invalid UTF-8") << QByteArray("caf\xE9\n\xFF" "dog\n") << Words {"caf\xE9", "\xFF" "dog"} << "2";
+    // clang-format on
 }
 
 void TestMaintenance::readsTheSavedFile()
@@ -285,8 +289,9 @@ void TestMaintenance::closingAnEmptySetSavesTheDefault()
 
     ModalDriver driver;
     QVERIFY(window->close());
-    QCOMPARE(driver.texts(), QStringList {QStringLiteral(
-                                 "There are no words in the Word Maintenance table.  The default words will be used.")});
+    QCOMPARE(driver.texts(),
+             QStringList {
+                 QStringLiteral("There are no words in the Word Maintenance table.  The default words will be used.")});
     QCOMPARE(driver.boxes.first().buttons, QStringList {QStringLiteral("OK")});
     QCOMPARE(window->NumWords->text(), QStringLiteral("81,458"));
     QCOMPARE(readBytes(savedFile()), defaultFileBytes());
@@ -342,7 +347,8 @@ void TestMaintenance::failedSaveKeepsWindowAndFile()
     reopen();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    const QString expectedCount = fixture == QLatin1String("disk full") ? QStringLiteral("3") : QStringLiteral("81,459");
+    const QString expectedCount =
+        fixture == QLatin1String("disk full") ? QStringLiteral("3") : QStringLiteral("81,459");
     window->NewWord->setText(QStringLiteral("Zebra"));
     window->AddWord->click();
     QCOMPARE(window->NumWords->text(), expectedCount);
@@ -623,8 +629,8 @@ void TestMaintenance::pastedLinesAreWordsOfTheirOwn()
     QCOMPARE(window->wordSet()->words(), words);
     QCOMPARE(window->NumWords->text(), QString::number(words.size()));
     QVERIFY(window->NewWord->text().isEmpty());
-    QCOMPARE(driver.texts(), tooShort ? QStringList {QStringLiteral("Words must have at least three letters!")}
-                                      : QStringList());
+    QCOMPARE(driver.texts(),
+             tooShort ? QStringList {QStringLiteral("Words must have at least three letters!")} : QStringList());
 }
 
 void TestMaintenance::returnFollowsTheDefaultButton()

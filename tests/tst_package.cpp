@@ -2,8 +2,8 @@
 // temporary folder (nothing is compiled again), then read with dpkg-deb as a
 // packager would: its file list, its Debian documents and its control fields.
 
-#include "base/Maker.h"
 #include "app/Version.h"
+#include "base/Maker.h"
 
 #include <QDir>
 #include <QFile>
@@ -205,11 +205,9 @@ void TestPackage::files_data()
     QTest::newRow("copyright") << QStringLiteral("./usr/share/doc/wraithlex/copyright") << data;
     QTest::newRow("changelog") << QStringLiteral("./usr/share/doc/wraithlex/changelog.gz") << data;
     QTest::newRow("lintian override") << QStringLiteral("./usr/share/lintian/overrides/wraithlex") << data;
-    QTest::newRow("desktop entry")
-        << QStringLiteral("./usr/share/applications/%1.desktop").arg(desktopId) << data;
+    QTest::newRow("desktop entry") << QStringLiteral("./usr/share/applications/%1.desktop").arg(desktopId) << data;
     QTest::newRow("metainfo") << QStringLiteral("./usr/share/metainfo/%1.metainfo.xml").arg(desktopId) << data;
-    QTest::newRow("word list notice") << QStringLiteral("./usr/share/doc/wraithlex/default-words.COPYRIGHT")
-                                      << data;
+    QTest::newRow("word list notice") << QStringLiteral("./usr/share/doc/wraithlex/default-words.COPYRIGHT") << data;
 }
 
 void TestPackage::files()
@@ -231,7 +229,7 @@ void TestPackage::programOnlyInGames()
             programs.append(entry.key());
     }
     // A games package keeps its program in /usr/games, and nothing else runs.
-    QCOMPARE(programs, QStringList{QStringLiteral("./usr/games/wraithlex")});
+    QCOMPARE(programs, QStringList {QStringLiteral("./usr/games/wraithlex")});
 }
 
 void TestPackage::compressedDocuments_data()
@@ -278,8 +276,8 @@ void TestPackage::manualPage()
 
 void TestPackage::changelog()
 {
-    const QStringList lines = QString::fromUtf8(gunzip(QStringLiteral("./usr/share/doc/wraithlex/changelog.gz")))
-                                  .split(QLatin1Char('\n'));
+    const QStringList lines =
+        QString::fromUtf8(gunzip(QStringLiteral("./usr/share/doc/wraithlex/changelog.gz"))).split(QLatin1Char('\n'));
     QVERIFY(!lines.isEmpty());
     // The newest entry names this version, and is signed by the maintainer.
     QVERIFY2(lines.first().startsWith(QStringLiteral("wraithlex (%1) ").arg(QLatin1String(Version::LongVersion))),
@@ -287,8 +285,9 @@ void TestPackage::changelog()
     const auto trailer = std::find_if(lines.cbegin(), lines.cend(),
                                       [](const QString &line) { return line.startsWith(QLatin1String(" -- ")); });
     QVERIFY(trailer != lines.cend());
-    QVERIFY2(trailer->startsWith(QLatin1String(" -- ") + m_fields.value(QStringLiteral("Maintainer")) + QLatin1String("  ")),
-             qPrintable(*trailer));
+    QVERIFY2(
+        trailer->startsWith(QLatin1String(" -- ") + m_fields.value(QStringLiteral("Maintainer")) + QLatin1String("  ")),
+        qPrintable(*trailer));
 }
 
 void TestPackage::copyright()
@@ -316,10 +315,11 @@ void TestPackage::copyright()
     QVERIFY(filesLicense.contains(QStringLiteral("*")));
     QVERIFY(filesLicense.contains(QStringLiteral("resources/default-words.txt")));
     // The same licences that the metainfo names, each with its text.
-    const QStringList metainfo
-        = metainfoLicense(readAll(unpacked(QStringLiteral("./usr/share/metainfo/%1.metainfo.xml")
-                                               .arg(QLatin1String(Maker::DesktopId)))))
-              .split(QLatin1String(" AND "));
+    const QStringList metainfo =
+        metainfoLicense(
+            readAll(
+                unpacked(QStringLiteral("./usr/share/metainfo/%1.metainfo.xml").arg(QLatin1String(Maker::DesktopId)))))
+            .split(QLatin1String(" AND "));
     const QList<QString> licensesUsed = filesLicense.values();
     QCOMPARE(QSet<QString>(licensesUsed.cbegin(), licensesUsed.cend()),
              QSet<QString>(metainfo.cbegin(), metainfo.cend()));
@@ -337,8 +337,8 @@ void TestPackage::copyright()
         }
         return lines;
     };
-    const QStringList scowl
-        = textLines(licenseText.value(filesLicense.value(QStringLiteral("resources/default-words.txt"))));
+    const QStringList scowl =
+        textLines(licenseText.value(filesLicense.value(QStringLiteral("resources/default-words.txt"))));
     const QStringList notice = textLines(
         QString::fromUtf8(readAll(QStringLiteral(WRAITHLEX_SOURCE_DIR "/resources/default-words.COPYRIGHT"))));
     QVERIFY(!notice.isEmpty());
@@ -349,13 +349,14 @@ void TestPackage::copyright()
 
 void TestPackage::lintianOverride()
 {
-    const QStringList lines
-        = QString::fromUtf8(readAll(unpacked(QStringLiteral("./usr/share/lintian/overrides/wraithlex"))))
-              .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(readAll(unpacked(QStringLiteral("./usr/share/lintian/overrides/wraithlex"))))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QVERIFY2(!lines.isEmpty() && lines.first().startsWith(QLatin1Char('#')), "the override says why first");
 
     QSet<QString> words;
-    for (const QByteArray &word : readAll(QStringLiteral(WRAITHLEX_SOURCE_DIR "/resources/default-words.txt")).split('\n'))
+    for (const QByteArray &word :
+         readAll(QStringLiteral(WRAITHLEX_SOURCE_DIR "/resources/default-words.txt")).split('\n'))
         words.insert(QString::fromUtf8(word.trimmed()));
     QVERIFY(words.size() > 80000);
 
@@ -420,8 +421,8 @@ void TestPackage::depends()
 
 void TestPackage::desktopEntryFindsProgram()
 {
-    const QByteArray entry = readAll(
-        unpacked(QStringLiteral("./usr/share/applications/%1.desktop").arg(QLatin1String(Maker::DesktopId))));
+    const QByteArray entry =
+        readAll(unpacked(QStringLiteral("./usr/share/applications/%1.desktop").arg(QLatin1String(Maker::DesktopId))));
     static const QRegularExpression exec(QStringLiteral("^Exec=(\\S+)"), QRegularExpression::MultilineOption);
     const QString command = exec.match(QString::fromUtf8(entry)).captured(1);
     QVERIFY(!command.isEmpty());

@@ -98,9 +98,9 @@ void TestPlay::init()
     host = FakeWordSet();
     onYield = nullptr;
     window = new Window1(m, host, ScanYield([this] {
-        if (onYield)
-            onYield();
-    }));
+                             if (onYield)
+                                 onYield();
+                         }));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -133,8 +133,10 @@ int TestPlay::ghosts(const std::array<QLabel *, 5> &row) const
 
 void TestPlay::timersHaveTheirPeriods()
 {
-    const std::pair<QTimer *, int> timers[] = {{window->Timer1, 1000}, {window->Timer2, 2500},
-                                               {window->Timer3, 2000}, {window->Timer4, 2000},
+    const std::pair<QTimer *, int> timers[] = {{window->Timer1, 1000},
+                                               {window->Timer2, 2500},
+                                               {window->Timer3, 2000},
+                                               {window->Timer4, 2000},
                                                {window->Timer5, 2000}};
     for (const auto &[timer, period] : timers) {
         QCOMPARE(timer->interval(), period);
@@ -240,8 +242,14 @@ void TestPlay::computersLetterIsAWholeCharacter_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QByteArray>("made");
 
+    // Kept as written: a literal ends where a hex escape must end, and the
+
+    // formatter would put the next one on a line of its own.
+
+    // clang-format off
     QTest::newRow("two bytes after") << QByteArray("acharn\xC3\xA9" "e") << QByteArray("harn") << After
                                      << QStringLiteral("\u00E9") << QByteArray("harn\xC3\xA9");
+    // clang-format on
     QTest::newRow("two bytes before") << QByteArray("arr\xC3\xAAts") << QByteArray("ts") << Before
                                       << QStringLiteral("\u00EA") << QByteArray("\xC3\xAAts");
     // Outside the basic plane: two UTF-16 units in the field.
@@ -249,8 +257,8 @@ void TestPlay::computersLetterIsAWholeCharacter_data()
                                       << QString::fromUcs4(U"\U0001D11E") << QByteArray("ab\xF0\x9D\x84\x9E");
     // A word from a Latin-1 file: the byte shows as a replacement mark and
     // goes into the fragment as itself.
-    QTest::newRow("a byte that is no UTF-8") << QByteArray("caf\xE9s") << QByteArray("af") << After
-                                             << QStringLiteral("\uFFFD") << QByteArray("af\xE9");
+    QTest::newRow("a byte that is no UTF-8")
+        << QByteArray("caf\xE9s") << QByteArray("af") << After << QStringLiteral("\uFFFD") << QByteArray("af\xE9");
 }
 
 void TestPlay::computersLetterIsAWholeCharacter()
@@ -364,8 +372,8 @@ void TestPlay::wordsEnd()
     QCOMPARE(ghosts(window->Ghost1), 0);
     QVERIFY(m.WordString.empty());
     QVERIFY(fragment().isEmpty());
-    for (QLineEdit *emptied : {window->YourLetter1, window->YourLetter2, window->ComputerLetter1,
-                               window->ComputerLetter2})
+    for (QLineEdit *emptied :
+         {window->YourLetter1, window->YourLetter2, window->ComputerLetter1, window->ComputerLetter2})
         QVERIFY(emptied->text().isEmpty());
     // Both player fields are enabled again, the one typed into too, and the
     // next keystroke goes where the last one went.
@@ -603,7 +611,8 @@ void TestPlay::yesStillEndsTheComputersTurn()
     QVERIFY(fragment().isEmpty());
     QCOMPARE(m.PP, 0);
     QCOMPARE(ghosts(window->Ghost2), 0);
-    for (QLineEdit *field : {window->YourLetter1, window->YourLetter2, window->ComputerLetter1, window->ComputerLetter2})
+    for (QLineEdit *field :
+         {window->YourLetter1, window->YourLetter2, window->ComputerLetter1, window->ComputerLetter2})
         QVERIFY(field->text().isEmpty());
     QVERIFY(window->YourLetter1->isEnabled() && window->YourLetter2->isEnabled());
 }

@@ -223,24 +223,25 @@ void TestPlayer::wholeLetters_data()
     QTest::addColumn<QByteArray>("endingBefore");
 
     QTest::newRow("ASCII") << QByteArray("cat") << 1 << QByteArray("a") << QByteArray("c");
-    QTest::newRow("two bytes") << QByteArray("arr\xC3\xAAts") << 3 << QByteArray("\xC3\xAA")
-                               << QByteArray("r");
-    QTest::newRow("after two bytes") << QByteArray("arr\xC3\xAAts") << 5 << QByteArray("t")
-                                     << QByteArray("\xC3\xAA");
+    QTest::newRow("two bytes") << QByteArray("arr\xC3\xAAts") << 3 << QByteArray("\xC3\xAA") << QByteArray("r");
+    QTest::newRow("after two bytes") << QByteArray("arr\xC3\xAAts") << 5 << QByteArray("t") << QByteArray("\xC3\xAA");
+    // Kept as written: a literal ends where a hex escape must end, and the
+    // formatter would put the next one on a line of its own.
+    // clang-format off
     QTest::newRow("three bytes") << QByteArray("a\xE2\x82\xAC" "b") << 1 << QByteArray("\xE2\x82\xAC")
                                  << QByteArray("a");
-    QTest::newRow("four bytes") << QByteArray("x\xF0\x9D\x84\x9Ey") << 1
-                                << QByteArray("\xF0\x9D\x84\x9E") << QByteArray("x");
+    // clang-format on
+    QTest::newRow("four bytes") << QByteArray("x\xF0\x9D\x84\x9Ey") << 1 << QByteArray("\xF0\x9D\x84\x9E")
+                                << QByteArray("x");
     QTest::newRow("after four bytes") << QByteArray("x\xF0\x9D\x84\x9Ey") << 5 << QByteArray("y")
                                       << QByteArray("\xF0\x9D\x84\x9E");
     // Bytes that begin or end no well-formed sequence stand alone.
     QTest::newRow("Latin-1 byte") << QByteArray("caf\xE9s") << 3 << QByteArray("\xE9") << QByteArray("f");
-    QTest::newRow("after a Latin-1 byte") << QByteArray("caf\xE9s") << 4 << QByteArray("s")
-                                          << QByteArray("\xE9");
+    QTest::newRow("after a Latin-1 byte") << QByteArray("caf\xE9s") << 4 << QByteArray("s") << QByteArray("\xE9");
     QTest::newRow("cut short") << QByteArray("ab\xE2\x82") << 2 << QByteArray("\xE2") << QByteArray("b");
-    QTest::newRow("cut short, before the end") << QByteArray("ab\xE2\x82") << 4 << QByteArray()
-                                               << QByteArray("\x82");
+    QTest::newRow("cut short, before the end") << QByteArray("ab\xE2\x82") << 4 << QByteArray() << QByteArray("\x82");
     QTest::newRow("stray continuation") << QByteArray("\xA9tre") << 0 << QByteArray("\xA9") << QByteArray();
+    // clang-format off
     QTest::newRow("overlong") << QByteArray("a\xC0\xAF" "b") << 1 << QByteArray("\xC0") << QByteArray("a");
     QTest::newRow("after overlong") << QByteArray("a\xC0\xAF" "b") << 3 << QByteArray("b")
                                     << QByteArray("\xAF");
@@ -250,6 +251,7 @@ void TestPlayer::wholeLetters_data()
                                      << QByteArray("a");
     QTest::newRow("five continuation bytes") << QByteArray("a\xC3\xA9\xA9" "b") << 4 << QByteArray("b")
                                              << QByteArray("\xA9");
+    // clang-format on
 }
 
 void TestPlayer::wholeLetters()
@@ -481,25 +483,29 @@ void TestPlayer::takesAWholeCharacter_data()
 
     QTest::newRow("after, two bytes") << Words {"achar\xC3\xA9", "acharn\xC3\xA9"} << QByteArray("harn") << 10
                                       << QByteArray("\xC3\xA9") << QByteArray("acharn\xC3\xA9");
-    QTest::newRow("before, two bytes") << Words {"arr\xC3\xAAts"} << QByteArray("ts") << 1
-                                       << QByteArray("\xC3\xAA") << QByteArray("arr\xC3\xAAts");
-    QTest::newRow("after a fragment, two bytes") << Words {"arr\xC3\xAAts"} << QByteArray("rr") << 10
-                                                 << QByteArray("\xC3\xAA") << QByteArray("arr\xC3\xAAts");
+    QTest::newRow("before, two bytes") << Words {"arr\xC3\xAAts"} << QByteArray("ts") << 1 << QByteArray("\xC3\xAA")
+                                       << QByteArray("arr\xC3\xAAts");
+    QTest::newRow("after a fragment, two bytes")
+        << Words {"arr\xC3\xAAts"} << QByteArray("rr") << 10 << QByteArray("\xC3\xAA") << QByteArray("arr\xC3\xAAts");
     QTest::newRow("before, four bytes") << Words {"x\xF0\x9D\x84\x9Eyz"} << QByteArray("yz") << 1
                                         << QByteArray("\xF0\x9D\x84\x9E") << QByteArray("x\xF0\x9D\x84\x9Eyz");
     QTest::newRow("after, four bytes") << Words {"ab\xF0\x9D\x84\x9Es"} << QByteArray("ab") << 10
                                        << QByteArray("\xF0\x9D\x84\x9E") << QByteArray("ab\xF0\x9D\x84\x9Es");
+    // clang-format off
     QTest::newRow("fragment ends in two bytes") << Words {"acharn\xC3\xA9" "e"} << QByteArray("rn\xC3\xA9")
                                                 << 10 << QByteArray("e") << QByteArray("acharn\xC3\xA9" "e");
+    // clang-format on
     // "harn\xC3\xA9" is a word: the letter is refused in every row that offers it.
+    // clang-format off
     QTest::newRow("a whole letter refused") << Words {"acharn\xC3\xA9" "e", "harn\xC3\xA9", "harnais"}
                                             << QByteArray("harn") << 10 << QByteArray("a") << QByteArray("harnais");
+    // clang-format on
     QTest::newRow("Latin-1 byte after") << Words {"caf\xE9s"} << QByteArray("af") << 10 << QByteArray("\xE9")
                                         << QByteArray("caf\xE9s");
     QTest::newRow("Latin-1 byte before") << Words {"caf\xE9s"} << QByteArray("s") + "x" << 1 << QByteArray()
                                          << QByteArray();
-    QTest::newRow("stray continuation byte before") << Words {"\xA9tre"} << QByteArray("tr") << 1
-                                                    << QByteArray("\xA9") << QByteArray("\xA9tre");
+    QTest::newRow("stray continuation byte before")
+        << Words {"\xA9tre"} << QByteArray("tr") << 1 << QByteArray("\xA9") << QByteArray("\xA9tre");
     QTest::newRow("sequence cut short") << Words {"ab\xE2\x82"} << QByteArray("ab") << 10 << QByteArray("\xE2")
                                         << QByteArray("ab\xE2\x82");
 }
@@ -559,6 +565,9 @@ void TestPlayer::noSetAtAllIsAnEmptySet()
     QVERIFY(!m.WordExists);
 }
 
+// Tables of rows keep their columns as written: the formatter would put
+// each string of a row on a line of its own.
+// clang-format off
 void TestPlayer::shortFragmentsGetARandomLetter_data()
 {
     QTest::addColumn<int>("coin");
@@ -573,6 +582,7 @@ void TestPlayer::shortFragmentsGetARandomLetter_data()
     QTest::newRow("q, before") << 5 << "q" << "aeiouy" << true;
     QTest::newRow("q, after") << 6 << "q" << "u" << false;
 }
+// clang-format on
 
 void TestPlayer::shortFragmentsGetARandomLetter()
 {
@@ -702,6 +712,7 @@ void TestPlayer::questionsDuringABuild()
     QCOMPARE(m.N, 300);
 }
 
+// clang-format off
 void TestPlayer::bluffs_data()
 {
     QTest::addColumn<Words>("words");
@@ -719,6 +730,7 @@ void TestPlayer::bluffs_data()
     QTest::newRow("one letter, case") << Words {"X", "AX"} << "x" << "" << "";
     QTest::newRow("empty set") << Words {} << "a" << "" << "";
 }
+// clang-format on
 
 void TestPlayer::bluffs()
 {
@@ -739,6 +751,7 @@ void TestPlayer::bluffs()
     });
 }
 
+// clang-format off
 void TestPlayer::defaultSetMoves_data()
 {
     QTest::addColumn<int>("coin");
@@ -756,6 +769,7 @@ void TestPlayer::defaultSetMoves_data()
     QTest::newRow("empty, x after") << 10 << "" << "x" << "xenon" << 0;
     QTest::newRow("empty, x before") << 1 << "" << "x" << "adieux" << 0;
 }
+// clang-format on
 
 void TestPlayer::defaultSetMoves()
 {
@@ -778,8 +792,8 @@ void TestPlayer::defaultSetMoves()
             QCOMPARE(view->banner, QStringLiteral("Excellent, I get a letter!"));
         } else {
             QVERIFY(m.LetterFound);
-            const std::string result = m.LeftLetter ? m.TryLetter + fragment.toStdString()
-                                                    : fragment.toStdString() + m.TryLetter;
+            const std::string result =
+                m.LeftLetter ? m.TryLetter + fragment.toStdString() : fragment.toStdString() + m.TryLetter;
             QCOMPARE(QString::fromStdString(result), made);
             QCOMPARE(QString::fromStdString(m.Challenge), inMind);
         }
@@ -815,8 +829,9 @@ void TestPlayer::defaultSetBluffs()
                     beforeBluffs << QString::fromStdString(m.TryThis);
             }
         }
-        QCOMPARE(afterBluffs, strings({"fy", "ie", "ii", "iu", "iy", "jy", "ky", "ua", "ue", "ui",
-                                           "uo", "uu", "uy", "wy", "xa", "xo", "xu", "yy"}));
+        QCOMPARE(afterBluffs,
+                 strings({"fy", "ie", "ii", "iu", "iy", "jy", "ky", "ua", "ue", "ui", "uo", "uu", "uy", "wy", "xa",
+                          "xo", "xu", "yy"}));
         QCOMPARE(beforeBluffs, strings({"yq", "yy"}));
 
         m.TryThis = "ty";
@@ -958,8 +973,8 @@ void TestPlayer::movesWithoutMemoryForAnIndex()
         QCOMPARE(view->banner, QStringLiteral("Excellent, I get a letter!"));
     } else {
         QVERIFY(m.LetterFound);
-        const std::string result = m.LeftLetter ? m.TryLetter + fragment.toStdString()
-                                                : fragment.toStdString() + m.TryLetter;
+        const std::string result =
+            m.LeftLetter ? m.TryLetter + fragment.toStdString() : fragment.toStdString() + m.TryLetter;
         QCOMPARE(QString::fromStdString(result), made);
         QCOMPARE(QString::fromStdString(m.Challenge), inMind);
     }
@@ -967,6 +982,7 @@ void TestPlayer::movesWithoutMemoryForAnIndex()
     QVERIFY(WordIndex::of(*host.words, {})->indexed());
 }
 
+// clang-format off
 void TestPlayer::judgesWithoutMemoryForAnIndex_data()
 {
     QTest::addColumn<QString>("fragment");
@@ -977,6 +993,7 @@ void TestPlayer::judgesWithoutMemoryForAnIndex_data()
     QTest::newRow("in a longer word") << "ebr" << "I'm thinking..." << false;
     QTest::newRow("in no word") << "qx" << "Not possible - you get a letter!" << true;
 }
+// clang-format on
 
 void TestPlayer::judgesWithoutMemoryForAnIndex()
 {

@@ -5,14 +5,14 @@
 
 #include "app/AboutBox.h"
 #include "app/App.h"
-#include "widgets/FittedLabel.h"
 #include "app/Help.h"
-#include "base/Maker.h"
-#include "widgets/Desktop.h"
 #include "app/Version.h"
 #include "app/selfTest.h"
+#include "base/Maker.h"
 #include "game/Module1.h"
 #include "game/Window1.h"
+#include "widgets/Desktop.h"
+#include "widgets/FittedLabel.h"
 #include "wordset/Maintenance.h"
 
 #include <QAction>
@@ -96,6 +96,9 @@ void TestShell::cleanup()
     preferences.reset();
 }
 
+// Tables of rows keep their columns as written: the formatter would put
+// each string of a row on a line of its own.
+// clang-format off
 void TestShell::menusFollowTheDesign_data()
 {
     QTest::addColumn<QString>("menu");
@@ -119,6 +122,7 @@ void TestShell::menusFollowTheDesign_data()
     QTest::newRow("Help") << "HelpMenu" << "Wraithlex &Help" << strings({"HelpShow", "WraithlexHelpAbout"})
                           << strings({"Show Help", "About..."}) << QList<QKeySequence> {{}, {}};
 }
+// clang-format on
 
 void TestShell::menusFollowTheDesign()
 {
@@ -161,9 +165,11 @@ void TestShell::menusFollowTheDesign()
 void TestShell::windowsWithAMenuBarCarryTheProgramsMenus()
 {
     app->start();
-    const QList<std::pair<ContentWindow *, QSize>> windows {
-        {app->window1(), QSize(300, 302)}, {app->maintenance(), QSize(300, 449)},
-        {app->selfTestWindow(), QSize(180, 92)}, {app->help(), QSize(400, 306)}, {app->aboutBox(), QSize(264, 258)}};
+    const QList<std::pair<ContentWindow *, QSize>> windows {{app->window1(), QSize(300, 302)},
+                                                            {app->maintenance(), QSize(300, 449)},
+                                                            {app->selfTestWindow(), QSize(180, 92)},
+                                                            {app->help(), QSize(400, 306)},
+                                                            {app->aboutBox(), QSize(264, 258)}};
     for (const auto &[window, contentSize] : windows) {
         auto *bar = qobject_cast<WrappingMenuBar *>(window->menuBar());
         QVERIFY(bar);
@@ -189,6 +195,7 @@ void TestShell::windowsWithAMenuBarCarryTheProgramsMenus()
     }
 }
 
+// clang-format off
 void TestShell::editCommandsActOnTheFocusedText_data()
 {
     QTest::addColumn<QString>("target");
@@ -217,6 +224,7 @@ void TestShell::editCommandsActOnTheFocusedText_data()
     QTest::newRow("read-only cut") << "read-only" << "EditCut" << "hello" << "XY";
     QTest::newRow("read-only copy") << "read-only" << "EditCopy" << "hello" << "ell";
 }
+// clang-format on
 
 void TestShell::editCommandsActOnTheFocusedText()
 {
@@ -270,8 +278,8 @@ void TestShell::editCommandsActOnTheFocusedText()
     QCOMPARE(text(), expectedText);
     QCOMPARE(QGuiApplication::clipboard()->text(), expectedClipboard);
     if (command == QLatin1String("EditSelectAll")) {
-        const QString selected = target == QLatin1String("area") ? area->textCursor().selectedText()
-                                                                 : field->selectedText();
+        const QString selected =
+            target == QLatin1String("area") ? area->textCursor().selectedText() : field->selectedText();
         QCOMPARE(selected, expectedText);
     }
 }
@@ -294,9 +302,9 @@ void TestShell::editMenuActsInTheWindowInFront()
     game->CurrentSpelling->setFocus();
     QVERIFY(!game->CurrentSpelling->hasSelectedText());
 
-    ContentWindow *front = window == QLatin1String("Help")    ? static_cast<ContentWindow *>(app->help())
-                           : window == QLatin1String("About") ? static_cast<ContentWindow *>(app->aboutBox())
-                                                              : static_cast<ContentWindow *>(app->selfTestWindow());
+    ContentWindow *front = window == QLatin1String("Help") ? static_cast<ContentWindow *>(app->help())
+        : window == QLatin1String("About")                 ? static_cast<ContentWindow *>(app->aboutBox())
+                                                           : static_cast<ContentWindow *>(app->selfTestWindow());
     front->show();
     front->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(front));
@@ -440,6 +448,7 @@ void TestShell::windowsStayOnASmallScreen()
     QCOMPARE(words->top() == game->top(), wordsAtTheirTop);
 }
 
+// clang-format off
 void TestShell::commandShowsOneWindow_data()
 {
     QTest::addColumn<QString>("command");
@@ -450,6 +459,7 @@ void TestShell::commandShowsOneWindow_data()
     QTest::newRow("Show Help") << "HelpShow" << "Wraithlex Help" << QSize(400, 306);
     QTest::newRow("About...") << "WraithlexHelpAbout" << "About..." << QSize(264, 258);
 }
+// clang-format on
 
 void TestShell::commandShowsOneWindow()
 {
@@ -521,8 +531,9 @@ void TestShell::aboutButtonsOpenLinksAndStay()
     QVERIFY(!about->PushButton1->isDefault() && !about->PushButton2->isDefault());
     QTest::mouseClick(about->PushButton1, Qt::LeftButton);
     QTest::mouseClick(about->PushButton2, Qt::LeftButton);
-    QCOMPARE(urls->opened, (QList<QUrl> {QUrl(QStringLiteral("mailto:") + QLatin1String(Maker::AuthorEmail)),
-                                         QUrl(QString::fromLatin1(Maker::WebSite))}));
+    QCOMPARE(urls->opened,
+             (QList<QUrl> {QUrl(QStringLiteral("mailto:") + QLatin1String(Maker::AuthorEmail)),
+                           QUrl(QString::fromLatin1(Maker::WebSite))}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(about);
     QVERIFY(about->isVisible());
@@ -593,9 +604,10 @@ void TestShell::captionsFitLargerDesktopFonts()
     QApplication::setFont(font);
 
     app->start();
-    const QList<std::pair<ContentWindow *, QSize>> windows {
-        {app->window1(), {300, 302}}, {app->maintenance(), {300, 449}}, {app->aboutBox(), {264, 258}},
-        {app->selfTestWindow(), {180, 92}}};
+    const QList<std::pair<ContentWindow *, QSize>> windows {{app->window1(), {300, 302}},
+                                                            {app->maintenance(), {300, 449}},
+                                                            {app->aboutBox(), {264, 258}},
+                                                            {app->selfTestWindow(), {180, 92}}};
     for (const auto &[window, size] : windows) {
         QCOMPARE(window->content()->size(), size);
         for (QWidget *control : window->content()->findChildren<QWidget *>()) {

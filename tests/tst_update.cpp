@@ -5,13 +5,13 @@
 #include "TestSupport.h"
 
 #include "app/App.h"
-#include "base/Maker.h"
 #include "app/UpdateCheck.h"
 #include "app/Version.h"
-#include "widgets/WrappingLabel.h"
 #include "app/selfTest.h"
 #include "app/updateWindow.h"
+#include "base/Maker.h"
 #include "game/Module1.h"
+#include "widgets/WrappingLabel.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -28,8 +28,8 @@
 #include <QSemaphore>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QThread>
 #include <QTest>
+#include <QThread>
 
 #include <atomic>
 #include <cmath>
@@ -56,7 +56,8 @@ public:
 
     QUrl url() const
     {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(QLatin1String(Maker::UpdatePath)));
+        return QUrl(
+            QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(QLatin1String(Maker::UpdatePath)));
     }
 
     void answer(int status, const QByteArray &body)
@@ -106,8 +107,9 @@ private:
     {
         switch (m_mode) {
         case Mode::Answer:
-            socket->write("HTTP/1.1 " + QByteArray::number(m_status) + " Status\r\n"
-                          "Content-Type: text/xml\r\nConnection: close\r\nContent-Length: "
+            socket->write("HTTP/1.1 " + QByteArray::number(m_status)
+                          + " Status\r\n"
+                            "Content-Type: text/xml\r\nConnection: close\r\nContent-Length: "
                           + QByteArray::number(m_body.size()) + "\r\n\r\n" + m_body);
             socket->disconnectFromHost();
             break;
@@ -119,7 +121,7 @@ private:
         case Mode::Flood: {
             const qint64 size = std::min<qint64>(m_floodSize, 2 * 1024 * 1024);
             QByteArray head = m_announce ? "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(m_floodSize)
-                                               + "\r\nConnection: close\r\n\r\n"
+                    + "\r\nConnection: close\r\n\r\n"
                                          : QByteArray("HTTP/1.0 200 OK\r\n\r\n");
             socket->write(head);
             socket->write(QByteArray(size, 'x'));
@@ -362,6 +364,9 @@ void TestUpdate::cleanup()
     server.reset();
 }
 
+// Tables of rows keep their columns as written: the formatter would put
+// each string of a row on a line of its own.
+// clang-format off
 void TestUpdate::returnValue_data()
 {
     QTest::addColumn<QString>("document");
@@ -382,6 +387,7 @@ void TestUpdate::returnValue_data()
     QTest::newRow("closing tag only before") << "</Free>x<Free>Yes" << "Free" << "" << false;
     QTest::newRow("empty document") << "" << "Free" << "" << false;
 }
+// clang-format on
 
 void TestUpdate::returnValue()
 {
@@ -464,7 +470,8 @@ void TestUpdate::webAddress_data()
 
     const QUrl download(QStringLiteral("https://www.wraithlex.example/get/wraithlex.zip"));
     QTest::newRow("https") << download.toString() << download;
-    QTest::newRow("http") << "http://www.wraithlex.example/get" << QUrl(QStringLiteral("http://www.wraithlex.example/get"));
+    QTest::newRow("http") << "http://www.wraithlex.example/get"
+                          << QUrl(QStringLiteral("http://www.wraithlex.example/get"));
     QTest::newRow("upper-case scheme") << "HTTPS://www.wraithlex.example/get/wraithlex.zip" << download;
     QTest::newRow("line breaks around") << "\n  https://www.wraithlex.example/get/wraithlex.zip \n" << download;
     QTest::newRow("file") << "file:///usr/bin/xterm" << QUrl();
@@ -578,16 +585,18 @@ void TestUpdate::pageOutcome()
 
 void TestUpdate::offersTheNewVersion()
 {
-    server->answer(200, document("\n 2.0.9 ", "Yes", "https://www.wraithlex.example/get", "New words.\n  More of them."));
+    server->answer(200,
+                   document("\n 2.0.9 ", "Yes", "https://www.wraithlex.example/get", "New words.\n  More of them."));
     const CheckRun run = runCheck({QStringLiteral("Cancel")});
     QVERIFY(run.closed);
     QCOMPARE(run.boxes.size(), 1);
     const ModalDriver::Box &box = run.boxes[0];
     QCOMPARE(box.title, QStringLiteral("New version available!"));
-    QCOMPARE(box.text, QStringLiteral("Version \n 2.0.9  is now available. (You are using version ")
-                           + QLatin1String(Version::ShortVersion)
-                           + QStringLiteral(".) This is a free upgrade. Would you like to automatically download "
-                                            "this update (using your web browser)?"));
+    QCOMPARE(box.text,
+             QStringLiteral("Version \n 2.0.9  is now available. (You are using version ")
+                 + QLatin1String(Version::ShortVersion)
+                 + QStringLiteral(".) This is a free upgrade. Would you like to automatically download "
+                                  "this update (using your web browser)?"));
     QCOMPARE(box.informativeText, QStringLiteral("New words.\n  More of them."));
     QCOMPARE(box.icon, QMessageBox::Question);
     QCOMPARE(QSet<QString>(box.buttons.begin(), box.buttons.end()),
@@ -632,8 +641,11 @@ void TestUpdate::upgradeDialogFitsTheScreen()
     // The whole dialog, its buttons too, lies within the screen's area for
     // windows.
     QVERIFY2(run.screenAreas[0].contains(run.boxFrames[0]),
-             qPrintable(QStringLiteral("%1x%2 at %3,%4").arg(run.boxFrames[0].width()).arg(run.boxFrames[0].height())
-                            .arg(run.boxFrames[0].x()).arg(run.boxFrames[0].y())));
+             qPrintable(QStringLiteral("%1x%2 at %3,%4")
+                            .arg(run.boxFrames[0].width())
+                            .arg(run.boxFrames[0].height())
+                            .arg(run.boxFrames[0].x())
+                            .arg(run.boxFrames[0].y())));
     // What fits is shown whole; of a longer one, its start as it was
     // written, and "…".
     QString shown = run.boxes[0].informativeText;
@@ -657,16 +669,19 @@ void TestUpdate::explanationWrapsAndIsCutOnlyWhereItMust_data()
     QTest::addColumn<QString>("shown");
 
     const QString ellipsis(QChar(0x2026));
-    QTest::newRow("fits, kept verbatim") << " New words.\n\n  More of them. \n" << 40 << 10 << 3
-                                         << " New words.\n\n  More of them. \n";
-    QTest::newRow("a run wraps inside") << QString(100, QLatin1Char('x')) << 30 << 10 << 4 << QString(100, QLatin1Char('x'));
+    QTest::newRow("fits, kept verbatim") << " New words.\n\n  More of them. \n"
+                                         << 40 << 10 << 3 << " New words.\n\n  More of them. \n";
+    QTest::newRow("a run wraps inside") << QString(100, QLatin1Char('x')) << 30 << 10 << 4
+                                        << QString(100, QLatin1Char('x'));
     QTest::newRow("lines past the room") << "one\ntwo\nthree\nfour\nfive" << 40 << 3 << 3
                                          << QStringLiteral("one\ntwo\nthree") + ellipsis;
     QTest::newRow("a line exactly at the end") << "one\ntwo\nthree" << 40 << 3 << 3 << "one\ntwo\nthree";
-    QTest::newRow("only line breaks past the room") << QStringLiteral("New words.") + QString(1000, QLatin1Char('\n')) << 40 << 3 << 1
-                                                    << QStringLiteral("New words.") + QString(1000, QLatin1Char('\n'));
-    QTest::newRow("only spaces past the room") << QStringLiteral("New words.") + QString(100000, QLatin1Char(' ')) << 40 << 3 << 1
-                                               << QStringLiteral("New words.") + QString(100000, QLatin1Char(' '));
+    QTest::newRow("only line breaks past the room")
+        << QStringLiteral("New words.") + QString(1000, QLatin1Char('\n')) << 40 << 3 << 1
+        << QStringLiteral("New words.") + QString(1000, QLatin1Char('\n'));
+    QTest::newRow("only spaces past the room")
+        << QStringLiteral("New words.") + QString(100000, QLatin1Char(' ')) << 40 << 3 << 1
+        << QStringLiteral("New words.") + QString(100000, QLatin1Char(' '));
 }
 
 void TestUpdate::explanationWrapsAndIsCutOnlyWhereItMust()
@@ -749,8 +764,9 @@ void TestUpdate::okOpensOnlyAWebAddress()
     QCOMPARE(urls->opened, opened);
     if (opened.isEmpty()) {
         QCOMPARE(run.boxes.size(), 2);
-        QCOMPARE(run.boxes[1].text, QStringLiteral("The download address of the new version is not a web address, "
-                                                   "so it was not opened."));
+        QCOMPARE(run.boxes[1].text,
+                 QStringLiteral("The download address of the new version is not a web address, "
+                                "so it was not opened."));
     } else {
         QCOMPARE(run.boxes.size(), 1);
     }
@@ -788,6 +804,7 @@ void TestUpdate::goToWebsiteLeavesTheWindowOpen()
     QVERIFY(!window || !window->isVisible());
 }
 
+// clang-format off
 void TestUpdate::communicationError_data()
 {
     QTest::addColumn<QString>("failure");
@@ -808,6 +825,7 @@ void TestUpdate::communicationError_data()
     QTest::newRow("plain text") << "page" << 200 << QByteArray("Hello");
     QTest::newRow("opening tag only") << "page" << 200 << QByteArray("<CurrentVersion>3.0");
 }
+// clang-format on
 
 void TestUpdate::communicationError()
 {
@@ -833,8 +851,10 @@ void TestUpdate::communicationError()
     const CheckRun run = runCheck({QStringLiteral("OK")});
     QVERIFY(run.closed);
     QCOMPARE(run.boxes.size(), 1);
-    QCOMPARE(run.boxes[0].text, QStringLiteral("There was a communication error with the website. "
-                                               "Please try again later. (Code: %1)").arg(code));
+    QCOMPARE(run.boxes[0].text,
+             QStringLiteral("There was a communication error with the website. "
+                            "Please try again later. (Code: %1)")
+                 .arg(code));
     QCOMPARE(run.boxes[0].buttons, QStringList {QStringLiteral("OK")});
 }
 
@@ -871,9 +891,10 @@ void TestUpdate::endlessReplyIsCutShort()
 
     QVERIFY2(held <= UpdateCheck::MaximumReplySize, qPrintable(QString::number(held)));
     QCOMPARE(answerer.boxes.size(), 1);
-    QCOMPARE(answerer.boxes[0].text, QStringLiteral("There was a communication error with the website. "
-                                                    "Please try again later. (Code: %1)")
-                                         .arg(int(QNetworkReply::UnknownContentError)));
+    QCOMPARE(answerer.boxes[0].text,
+             QStringLiteral("There was a communication error with the website. "
+                            "Please try again later. (Code: %1)")
+                 .arg(int(QNetworkReply::UnknownContentError)));
     // The request was dropped before the message, which ran outside the
     // reply's own signals: a reply deleted after it was dropped.
     QVERIFY(replyGoneAtBox);

@@ -2,11 +2,11 @@
 
 #include "TestSupport.h"
 
-#include "widgets/TextFit.h"
 #include "game/FilledRectangle.h"
 #include "game/Module1.h"
 #include "game/NewsLine.h"
 #include "game/Window1.h"
+#include "widgets/TextFit.h"
 #include "wordset/WordSetHost.h"
 
 #include <QClipboard>
@@ -137,8 +137,7 @@ void TestWindow1::controlsFollowTheDesign_data()
     QTest::addColumn<bool>("bold");
 
     const auto row = [](const char *name, QRect geometry, const char *text, int size, bool bold) {
-        QTest::newRow(name) << QString::fromLatin1(name) << geometry << QString::fromLatin1(text)
-                            << size << bold;
+        QTest::newRow(name) << QString::fromLatin1(name) << geometry << QString::fromLatin1(text) << size << bold;
     };
     row("StaticText1", {25, 129, 100, 20}, "Computer", 12, true);
     row("StaticText2", {174, 128, 100, 20}, "You", 12, true);
@@ -245,8 +244,8 @@ void TestWindow1::initializeStartsANewGame()
     QCOMPARE(m.PP, 0);
     QVERIFY(m.WordString.empty());
     QVERIFY(window->CurrentSpelling->text().isEmpty());
-    for (QLineEdit *field : {window->YourLetter1, window->YourLetter2, window->ComputerLetter1,
-                             window->ComputerLetter2})
+    for (QLineEdit *field :
+         {window->YourLetter1, window->YourLetter2, window->ComputerLetter1, window->ComputerLetter2})
         QVERIFY(field->text().isEmpty());
     QVERIFY(window->YourLetter1->isEnabled());
     QVERIFY(window->YourLetter2->isEnabled());
@@ -368,9 +367,9 @@ void TestWindow1::textsStayReadableOnLightAndDarkDesktops()
     window->Banner->setText(QStringLiteral("Your Turn"));
     const QImage image = window->content()->grab().toImage();
 
-    const QList<std::pair<QWidget *, int>> texts {
-        {window->Ghost1[0], 2}, {window->Ghost2[0], 2}, {window->ComputerLetter2, 3},
-        {window->CurrentSpelling, 3}, {window->Banner, 0}, {window->StaticText2, 0}};
+    const QList<std::pair<QWidget *, int>> texts {{window->Ghost1[0], 2},       {window->Ghost2[0], 2},
+                                                  {window->ComputerLetter2, 3}, {window->CurrentSpelling, 3},
+                                                  {window->Banner, 0},          {window->StaticText2, 0}};
     for (const auto &[text, border] : texts) {
         const QRect inside = text->geometry().adjusted(border, border, -border, -border);
         const double contrast = textContrast(image, inside);

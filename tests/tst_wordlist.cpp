@@ -61,17 +61,20 @@ void TestWordList::parsesLines_data()
     QTest::newRow("CRLF") << QByteArray("cat\r\ndog\r\n") << Words {"cat", "dog"};
     QTest::newRow("CR") << QByteArray("cat\rdog\r") << Words {"cat", "dog"};
     QTest::newRow("no final line end") << QByteArray("cat\ndog") << Words {"cat", "dog"};
+    // Kept as written: a literal ends where a hex escape must end, and the
+    // formatter would put the next one on a line of its own.
+    // clang-format off
     QTest::newRow("BOM") << QByteArray("\xEF\xBB\xBF" "cat\ndog\n") << Words {"cat", "dog"};
     QTest::newRow("BOM only at start") << QByteArray("cat\n\xEF\xBB\xBF" "dog\n")
                                        << Words {"cat", "\xEF\xBB\xBF" "dog"};
+    // clang-format on
     QTest::newRow("empty line ends the list") << QByteArray("cat\n\ndog\n") << Words {"cat"};
     QTest::newRow("empty CRLF line ends the list") << QByteArray("cat\r\n\r\ndog") << Words {"cat"};
     QTest::newRow("empty first line") << QByteArray("\ncat\n") << Words {};
     QTest::newRow("empty text") << QByteArray() << Words {};
     QTest::newRow("kept as written") << QByteArray(" Zebra \nice cream\nca-t\ncat\ncat\n")
                                      << Words {" Zebra ", "ice cream", "ca-t", "cat", "cat"};
-    QTest::newRow("invalid UTF-8 kept") << QByteArray("caf\xE9\n\xFF\xFE\n")
-                                        << Words {"caf\xE9", "\xFF\xFE"};
+    QTest::newRow("invalid UTF-8 kept") << QByteArray("caf\xE9\n\xFF\xFE\n") << Words {"caf\xE9", "\xFF\xFE"};
     QTest::newRow("UTF-8 kept") << QByteArray("caf\xC3\xA9\n") << Words {"caf\xC3\xA9"};
 }
 
@@ -280,9 +283,10 @@ void TestWordList::neighbourRowsHoldEveryFittingRow()
                     WordIndex::RowsBackward back = index->rowsWithNeighbourFromLast(fragment, group, before);
                     for (std::size_t row = back.next(); row != WordIndex::NoRow; row = back.next())
                         backward.push_back(row);
-                    const QByteArray where = QByteArray(fragment.data(), fragment.size()) + (before ? " before" : " after")
-                        + ", group " + QByteArray::number(group);
-                    QVERIFY2(std::adjacent_find(forward.begin(), forward.end(), std::greater_equal<>()) == forward.end(),
+                    const QByteArray where = QByteArray(fragment.data(), fragment.size())
+                        + (before ? " before" : " after") + ", group " + QByteArray::number(group);
+                    QVERIFY2(std::adjacent_find(forward.begin(), forward.end(), std::greater_equal<>())
+                                 == forward.end(),
                              where.constData());
                     std::reverse(backward.begin(), backward.end());
                     QVERIFY2(backward == forward, where.constData());

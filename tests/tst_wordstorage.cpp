@@ -193,9 +193,8 @@ void TestWordStorage::followsAPlainList()
             continue; // the snapshots are read every few steps: each read is a pass over them
         for (const auto &[snapshot, words] : held) {
             const QString changed = differences(*snapshot, words);
-            QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("a snapshot held, step %1, %2: %3")
-                                                       .arg(step)
-                                                       .arg(what, changed)));
+            QVERIFY2(changed.isEmpty(),
+                     qPrintable(QStringLiteral("a snapshot held, step %1, %2: %3").arg(step).arg(what, changed)));
         }
     }
 }

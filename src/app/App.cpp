@@ -3,10 +3,10 @@
 #include "app/AboutBox.h"
 #include "app/FixedSizeWindows.h"
 #include "app/Help.h"
-#include "base/Platform.h"
 #include "app/WrappingMenuBar.h"
 #include "app/selfTest.h"
 #include "app/updateWindow.h"
+#include "base/Platform.h"
 #include "game/Module1.h"
 #include "game/Window1.h"
 #include "wordset/Maintenance.h"
@@ -31,9 +31,9 @@ App::App(Module1 &module, QObject *parent)
         // The game's scans let the event loop run; once quitting has begun
         // they serve it no more, and nothing else acts while they finish.
         auto *window = withMenuBar(new Window1(m, *this, ScanYield::servingEventLoop([this] {
-            if (!m_quitting)
-                QCoreApplication::processEvents();
-        })));
+                                                   if (!m_quitting)
+                                                       QCoreApplication::processEvents();
+                                               })));
         connect(window, &Window1::closed, this, &App::quit);
         return window;
     })
@@ -149,9 +149,9 @@ bool App::WordMaintenanceShowWordMaintenance()
         return true;
     Window1 *game = window1();
     if (!game->CurrentSpelling->text().isEmpty()) {
-        QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, QString(),
-                                                    QStringLiteral("No peeking at words during a game!"),
-                                                    QMessageBox::Ok, game);
+        QPointer<QMessageBox> box =
+            new QMessageBox(QMessageBox::NoIcon, QString(), QStringLiteral("No peeking at words during a game!"),
+                            QMessageBox::Ok, game);
         box->exec();
         delete box;
         return true;
@@ -178,9 +178,7 @@ QList<QMenu *> App::buildMenus()
         menus.append(menu);
         return menu;
     };
-    auto addSeparator = [](QMenu *menu, const char *name) {
-        menu->addSeparator()->setObjectName(QLatin1String(name));
-    };
+    auto addSeparator = [](QMenu *menu, const char *name) { menu->addSeparator()->setObjectName(QLatin1String(name)); };
     auto addEdit = [this](QMenu *menu, const char *name, const QString &caption, EditCommand command,
                           QKeySequence::StandardKey shortcut) {
         QAction *item = addItem(menu, name, caption);

@@ -9,8 +9,7 @@ Help::Help(QWidget *parent)
     : ContentWindow(QSize(400, 306), parent)
 {
     setWindowTitle(QStringLiteral("Wraithlex Help"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     createControls();
 }
 

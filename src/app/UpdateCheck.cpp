@@ -4,7 +4,6 @@
 
 #include <QStringList>
 
-
 namespace {
 
 QUrl &updateUrlOverride()
@@ -116,8 +115,7 @@ QUrl UpdateCheck::webAddress(const QString &text)
 {
     const QUrl url(text.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme();
-    if (!url.isValid() || url.host().isEmpty()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return QUrl();
     return url;
 }

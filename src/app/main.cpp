@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "app/AppIcon.h"
-#include "base/Maker.h"
 #include "app/Version.h"
+#include "base/Maker.h"
 #include "game/Module1.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 #include "app/selfTest.h"
 
 #include "app/App.h"
+#include "app/Version.h"
+#include "app/updateWindow.h"
 #include "widgets/DesignFont.h"
 #include "widgets/FittedLabel.h"
 #include "widgets/TextFit.h"
-#include "app/Version.h"
-#include "app/updateWindow.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,8 +17,7 @@ selfTest::selfTest(App &app, QWidget *parent)
     , m_app(app)
 {
     setWindowTitle(QStringLiteral("Self Test"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     createControls();
     StaticText2_Open();
 }

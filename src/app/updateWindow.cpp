@@ -1,11 +1,11 @@
 #include "app/updateWindow.h"
 
-#include "widgets/DesignFont.h"
-#include "base/Maker.h"
-#include "widgets/TextFit.h"
 #include "app/UpdateCheck.h"
 #include "app/UpgradeBox.h"
 #include "app/Version.h"
+#include "base/Maker.h"
+#include "widgets/DesignFont.h"
+#include "widgets/TextFit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -42,8 +42,8 @@ updateWindow::updateWindow(QWidget *parent)
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Update"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
     setFixedSize(300, 120);
     createControls();
     Event_Open();
@@ -205,14 +205,14 @@ void updateWindow::hp_Error(int code)
 {
     QApplication::beep();
     QPointer<updateWindow> self(this);
-    showMessage(this, QStringLiteral("There was a communication error ") + QStringLiteral("with the website. Please try ")
-                          + QStringLiteral("again later. (Code: ") + QString::number(code) + QLatin1Char(')'));
+    showMessage(this,
+                QStringLiteral("There was a communication error ") + QStringLiteral("with the website. Please try ")
+                    + QStringLiteral("again later. (Code: ") + QString::number(code) + QLatin1Char(')'));
     if (self)
         close();
 }
 
-void updateWindow::askUpgrade(const QString &version, const QString &description, const QString &downloadUrl,
-                              bool free)
+void updateWindow::askUpgrade(const QString &version, const QString &description, const QString &downloadUrl, bool free)
 {
     QPointer<UpgradeBox> box = new UpgradeBox(this);
     box->setWindowTitle(QStringLiteral("New version available!"));
@@ -249,8 +249,9 @@ void updateWindow::openDownload(const QString &downloadUrl)
 {
     const QUrl url = UpdateCheck::webAddress(downloadUrl);
     if (url.isEmpty()) {
-        showMessage(this, QStringLiteral("The download address of the new version is not a web address, "
-                                         "so it was not opened."));
+        showMessage(this,
+                    QStringLiteral("The download address of the new version is not a web address, "
+                                   "so it was not opened."));
         return;
     }
     QDesktopServices::openUrl(url);

@@ -27,8 +27,7 @@ public:
     void ShowModal();
 
     // The three-button offer of a new version, and what its answer does.
-    void askUpgrade(const QString &version, const QString &description, const QString &downloadUrl,
-                    bool free);
+    void askUpgrade(const QString &version, const QString &description, const QString &downloadUrl, bool free);
 
     void done(int result) override;
 

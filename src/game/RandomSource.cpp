@@ -12,7 +12,7 @@ void RandomSource::shuffle(std::span<std::string> items)
 }
 
 StdRandomSource::StdRandomSource()
-    : m_engine(std::random_device{}())
+    : m_engine(std::random_device {}())
 {
 }
 

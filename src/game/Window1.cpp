@@ -1,14 +1,14 @@
 #include "game/Window1.h"
 
+#include "base/Maker.h"
+#include "game/BoardFieldStyle.h"
+#include "game/FilledRectangle.h"
+#include "game/Module1.h"
+#include "game/NewsLine.h"
 #include "widgets/Accessibility.h"
 #include "widgets/Controls.h"
 #include "widgets/DesignFont.h"
 #include "widgets/FittedLabel.h"
-#include "base/Maker.h"
-#include "game/FilledRectangle.h"
-#include "game/Module1.h"
-#include "game/NewsLine.h"
-#include "game/BoardFieldStyle.h"
 #include "wordset/WordSetHost.h"
 
 #include <QApplication>
@@ -109,8 +109,7 @@ QLineEdit *makeLetterField(QWidget *parent, const char *name, QRect geometry)
     QLineEdit *field = makeField(parent, name, geometry, 20, true);
     field->installEventFilter(new PlainTyping(field));
     field->setMaxLength(1);
-    field->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[A-Za-z0-9]")), field));
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9]")), field));
     return field;
 }
 
@@ -152,7 +151,6 @@ QWidget *makeGhostRow(QWidget *parent, const QString &accessibleName, QRect geom
     return row;
 }
 
-
 }
 
 Window1::Window1(Module1 &module, WordSetHost &wordSetHost, ScanYield yield, QWidget *parent)
@@ -163,8 +161,8 @@ Window1::Window1(Module1 &module, WordSetHost &wordSetHost, ScanYield yield, QWi
     , m_player(module, wordSetHost, *this, m_yield)
 {
     setWindowTitle(QStringLiteral("Wraithlex"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
     createControls();
     connectHandlers();
     Event_Open();
@@ -234,10 +232,10 @@ void Window1::createControls()
     YourLetter1 = makeLetterField(c, "YourLetter1", {174, 189, 30, 30});
     Timer2 = makeTimer(this, "Timer2", 2500);
     IChallenge = Controls::button(c, "IChallenge", {170, 257, 110, 21}, QStringLiteral("I Challenge!"),
-                            DesignFont::arial(12, true));
+                                  DesignFont::arial(12, true));
     Timer3 = makeTimer(this, "Timer3", 2000);
     Kagi1 = Controls::button(c, "Kagi1", {20, 257, 110, 21}, QStringLiteral("Support Tarnwick"),
-                       DesignFont::arial(12, true));
+                             DesignFont::arial(12, true));
     Timer4 = makeTimer(this, "Timer4", 2000);
     Timer5 = makeTimer(this, "Timer5", 2000);
     YourLetter2 = makeLetterField(c, "YourLetter2", {243, 189, 30, 30});
@@ -271,8 +269,7 @@ void Window1::createControls()
     ComputerLetter1->setAccessibleName(QStringLiteral("Computer's letter before"));
     ComputerLetter2->setAccessibleName(QStringLiteral("Computer's letter after"));
     Kagi1->setAccessibleDescription(QStringLiteral("Opens the maker's order page in your web browser"));
-    IChallenge->setAccessibleDescription(
-        QStringLiteral("Asks the computer for the word it has in mind"));
+    IChallenge->setAccessibleDescription(QStringLiteral("Asks the computer for the word it has in mind"));
     describeGhostRows();
 
     // The developer's controls are for the program alone; the boxes, their
@@ -310,10 +307,11 @@ void Window1::connectHandlers()
     connect(ComputerLetter2, &QLineEdit::textChanged, this,
             [this] { onFieldChanged(&Window1::ComputerLetter2_TextChange); });
 
-    const std::pair<QTimer *, void (Window1::*)()> timers[] = {
-        {Timer1, &Window1::Timer1_Action}, {Timer2, &Window1::Timer2_Action},
-        {Timer3, &Window1::Timer3_Action}, {Timer4, &Window1::Timer4_Action},
-        {Timer5, &Window1::Timer5_Action}};
+    const std::pair<QTimer *, void (Window1::*)()> timers[] = {{Timer1, &Window1::Timer1_Action},
+                                                               {Timer2, &Window1::Timer2_Action},
+                                                               {Timer3, &Window1::Timer3_Action},
+                                                               {Timer4, &Window1::Timer4_Action},
+                                                               {Timer5, &Window1::Timer5_Action}};
     for (const auto &[timer, action] : timers) {
         connect(timer, &QTimer::timeout, this,
                 [this, timer = timer, action = action] { dispatch([this, action] { (this->*action)(); }, timer); });
@@ -483,15 +481,16 @@ void Window1::computersLetter(QLineEdit *field, bool before)
         field->repaint();
         // The letter goes in as the word it came from holds it: a byte that
         // is no UTF-8 shows as a replacement mark but stays itself.
-        const std::string letter = field->text() == fromBytes(m.TryLetter) ? lowered(m.TryLetter)
-                                                                          : lowered(field->text());
+        const std::string letter =
+            field->text() == fromBytes(m.TryLetter) ? lowered(m.TryLetter) : lowered(field->text());
         m.WordString = before ? letter + m.WordString : m.WordString + letter;
         CurrentSpelling->setText(fromBytes(m.WordString));
         // The letter appears where the player is not: say it, and where.
-        Accessibility::announce(content(), QStringLiteral("Computer adds %1 %2: %3")
-                                               .arg(field->text().toUpper(),
-                                                    before ? QStringLiteral("before") : QStringLiteral("after"),
-                                                    CurrentSpelling->text()));
+        Accessibility::announce(content(),
+                                QStringLiteral("Computer adds %1 %2: %3")
+                                    .arg(field->text().toUpper(),
+                                         before ? QStringLiteral("before") : QStringLiteral("after"),
+                                         CurrentSpelling->text()));
     }
     if (!m_wordSetHost.wordSetWindowVisible())
         startTimer(Timer1);
@@ -519,8 +518,9 @@ void Window1::announceTurn(bool players)
     }
     // The computer's move leaves no field with the focus, so that no key
     // meant for something else plays a letter: say how to get back to them.
-    Accessibility::announce(content(), letterFieldFocused() ? QStringLiteral("Your turn")
-                                                            : QStringLiteral("Your turn. Tab goes to the letter fields."));
+    Accessibility::announce(content(),
+                            letterFieldFocused() ? QStringLiteral("Your turn")
+                                                 : QStringLiteral("Your turn. Tab goes to the letter fields."));
 }
 
 bool Window1::letterFieldFocused() const
@@ -560,8 +560,8 @@ void Window1::ScoreLetter1()
     if (m.CP >= 1 && m.CP <= 5)
         Ghost1[m.CP - 1]->show();
     describeGhostRows();
-    Accessibility::announce(content(), QStringLiteral("Computer takes a letter: ")
-                                           + ComputerLetters->accessibleDescription());
+    Accessibility::announce(content(),
+                            QStringLiteral("Computer takes a letter: ") + ComputerLetters->accessibleDescription());
     setFieldText(ComputerLetter1, QString());
     setFieldText(ComputerLetter2, QString());
     setFieldText(YourLetter1, QString());

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "widgets/ContentWindow.h"
 #include "game/HandlerQueue.h"
 #include "player/ComputerPlayer.h"
 #include "player/GameView.h"
 #include "player/ScanYield.h"
+#include "widgets/ContentWindow.h"
 
 #include <array>
 #include <functional>
@@ -34,8 +34,8 @@ class Window1 : public ContentWindow, public GameView
 
 public:
     // The yield hook serves the event loop during scans; tests pass their own.
-    Window1(Module1 &module, WordSetHost &wordSetHost,
-            ScanYield yield = ScanYield::servingEventLoop(), QWidget *parent = nullptr);
+    Window1(Module1 &module, WordSetHost &wordSetHost, ScanYield yield = ScanYield::servingEventLoop(),
+            QWidget *parent = nullptr);
 
     // Starts a new game with the player to move.
     void Initialize();

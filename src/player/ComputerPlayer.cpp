@@ -48,7 +48,6 @@ std::string_view offeredLetter(std::string_view word, std::string_view fragment,
     return end < word.size() ? WholeLetter::startingAt(word, end) : std::string_view();
 }
 
-
 }
 
 ComputerPlayer::ComputerPlayer(Module1 &module, WordSetHost &wordSet, GameView &view, ScanYield &yield)
@@ -75,7 +74,8 @@ ComputerPlayer::Words ComputerPlayer::takeWords()
 void ComputerPlayer::indexWords(Words &words)
 {
     try {
-        words.index = WordIndex::of(*words.list, [this] { m_yield(); }, [this] { return m_yield.stopped(); });
+        words.index = WordIndex::of(
+            *words.list, [this] { m_yield(); }, [this] { return m_yield.stopped(); });
     } catch (const std::bad_alloc &) {
         // No memory for an index: this question reads the whole list, row by
         // row, and the next one tries to build it again.
@@ -338,8 +338,8 @@ ComputerPlayer::Found ComputerPlayer::findOffersRowByRow(const Words &words, Wor
 // group is read up to its first row that offers a letter that is no refused
 // one, or up to the best row found so far. The groups read to their end
 // without a row that offers anything are noted in silent.
-ComputerPlayer::Offer ComputerPlayer::firstAcceptedOffer(const Words &words, std::string_view fragment,
-                                                         bool before, GroupSet &silent)
+ComputerPlayer::Offer ComputerPlayer::firstAcceptedOffer(const Words &words, std::string_view fragment, bool before,
+                                                         GroupSet &silent)
 {
     const WordList &list = *words.list;
     RefusedLetters refusals;
@@ -380,8 +380,7 @@ ComputerPlayer::Offer ComputerPlayer::lastOffer(const Words &words, std::string_
         if (silent[group])
             continue;
         WordIndex::RowsBackward rows = words.index->rowsWithNeighbourFromLast(fragment, group, before);
-        for (std::size_t row = rows.next(); row != NoRow && (last.row == NoRow || row > last.row);
-             row = rows.next()) {
+        for (std::size_t row = rows.next(); row != NoRow && (last.row == NoRow || row > last.row); row = rows.next()) {
             const std::string_view letter = offeredLetter(list[row], fragment, before);
             if (!letter.empty() && WordIndex::byteGroup(before ? letter.back() : letter.front()) == group) {
                 last = {row, letter};

@@ -36,10 +36,7 @@ public:
     bool isValid() const override { return index().isValid(); }
     QObject *object() const override { return nullptr; }
 
-    QWindow *window() const override
-    {
-        return m_view ? m_view->window()->windowHandle() : nullptr;
-    }
+    QWindow *window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
 
     QAccessibleInterface *parent() const override
     {
@@ -69,7 +66,7 @@ public:
         }
     }
 
-    void setText(QAccessible::Text, const QString &) override {}
+    void setText(QAccessible::Text, const QString &) override { }
 
     QRect rect() const override
     {
@@ -308,12 +305,10 @@ bool LongListAccessible::selectRow(int row)
 {
     QAbstractItemView *list = view();
     const QModelIndex index = indexAt(row);
-    if (!list || !list->selectionModel() || !index.isValid()
-        || list->selectionMode() == QAbstractItemView::NoSelection)
+    if (!list || !list->selectionModel() || !index.isValid() || list->selectionMode() == QAbstractItemView::NoSelection)
         return false;
     const bool single = list->selectionMode() == QAbstractItemView::SingleSelection;
-    list->selectionModel()->select(index, single ? QItemSelectionModel::ClearAndSelect
-                                                 : QItemSelectionModel::Select);
+    list->selectionModel()->select(index, single ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select);
     return true;
 }
 

@@ -18,8 +18,8 @@ bool fits(const QFont &font, const QString &text, QSize room)
     // Measured as QPainter lays the text out in a box, in fractional
     // pixels: rounded metrics can pass a line whose box is a fraction of a
     // pixel taller or wider than the room, and the drawing is clipped there.
-    const QRectF drawn = QFontMetricsF(font).boundingRect(QRectF(QPointF(0, 0), QSizeF(room)),
-                                                          Qt::AlignLeft | Qt::AlignTop, text);
+    const QRectF drawn =
+        QFontMetricsF(font).boundingRect(QRectF(QPointF(0, 0), QSizeF(room)), Qt::AlignLeft | Qt::AlignTop, text);
     return drawn.width() <= room.width() && drawn.height() <= room.height();
 }
 
@@ -74,7 +74,8 @@ void fitField(QLineEdit *field)
 {
     QStyleOptionFrame option;
     option.initFrom(field);
-    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    option.lineWidth =
+        field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
     option.state |= QStyle::State_Sunken;
     const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
     // An empty text measures one line of the font, whatever is typed.

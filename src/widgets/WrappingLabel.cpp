@@ -75,7 +75,8 @@ const WrappingLabel::Lines &WrappingLabel::layOut(QSize room) const
     QString shown = text.left(laidOut);
     for (qsizetype i = 0; i < shown.size(); ++i) {
         if (shown.at(i) == QLatin1Char('\r'))
-            shown[i] = i + 1 < shown.size() && shown.at(i + 1) == QLatin1Char('\n') ? QChar(0x200B) : QChar::LineSeparator;
+            shown[i] =
+                i + 1 < shown.size() && shown.at(i + 1) == QLatin1Char('\n') ? QChar(0x200B) : QChar::LineSeparator;
         else if (shown.at(i) == QLatin1Char('\n'))
             shown[i] = QChar::LineSeparator;
     }
@@ -134,8 +135,8 @@ QSize WrappingLabel::sizeHint() const
     qreal widest = 0;
     for (const QString &line : text().left(4096).split(QLatin1Char('\n')))
         widest = std::max(widest, metrics.horizontalAdvance(line));
-    const int width = int(std::ceil(std::min(widest, metrics.averageCharWidth() * 60.0))) + margins.left()
-        + margins.right();
+    const int width =
+        int(std::ceil(std::min(widest, metrics.averageCharWidth() * 60.0))) + margins.left() + margins.right();
     return {width, heightForWidth(width)};
 }
 

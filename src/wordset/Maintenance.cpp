@@ -1,12 +1,12 @@
 #include "wordset/Maintenance.h"
 
+#include "game/Module1.h"
 #include "widgets/Accessibility.h"
 #include "widgets/Controls.h"
 #include "widgets/DesignFont.h"
-#include "widgets/FittedLabel.h"
 #include "widgets/Desktop.h"
+#include "widgets/FittedLabel.h"
 #include "widgets/TextFit.h"
-#include "game/Module1.h"
 #include "wordset/DefaultWordSet.h"
 #include "wordset/GridLineDelegate.h"
 #include "wordset/UniformListView.h"
@@ -61,8 +61,7 @@ Maintenance::Maintenance(Module1 &module, QWidget *parent)
     , m(module)
 {
     setWindowTitle(QStringLiteral("Word Maintenance"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     createControls();
     Event_Open();
 }
@@ -76,8 +75,10 @@ void Maintenance::createControls()
     m_wordSet = new WordSetModel(this);
     Wordwell = makeList(c, "Wordwell", {18, 16, 262, 178}, m_wordSet);
     Wordwell_Open();
-    StaticText1 = Controls::label(c, QStringLiteral("StaticText1"), {55, 205, 122, 20}, QStringLiteral("Number of words:"), bold, Qt::AlignLeft | Qt::AlignVCenter);
-    NumWords = Controls::label(c, QStringLiteral("NumWords"), {189, 205, 65, 20}, QString(), bold, Qt::AlignLeft | Qt::AlignVCenter);
+    StaticText1 = Controls::label(c, QStringLiteral("StaticText1"), {55, 205, 122, 20},
+                                  QStringLiteral("Number of words:"), bold, Qt::AlignLeft | Qt::AlignVCenter);
+    NumWords = Controls::label(c, QStringLiteral("NumWords"), {189, 205, 65, 20}, QString(), bold,
+                               Qt::AlignLeft | Qt::AlignVCenter);
     DeleteWord = Controls::button(c, "DeleteWord", {69, 287, 157, 20}, QStringLiteral("Delete Selected Word"), bold);
     AddWord = Controls::button(c, "AddWord", {196, 247, 85, 20}, QStringLiteral("Add Word"), bold);
     NewWord = new QLineEdit(c);
@@ -85,7 +86,8 @@ void Maintenance::createControls()
     NewWord->setGeometry(18, 247, 166, 22);
     NewWord->setFont(regular);
     TextFit::fitField(NewWord);
-    Count = Controls::label(c, QStringLiteral("Count"), {330, 319, 70, 20}, QString(), regular, Qt::AlignLeft | Qt::AlignVCenter);
+    Count = Controls::label(c, QStringLiteral("Count"), {330, 319, 70, 20}, QString(), regular,
+                            Qt::AlignLeft | Qt::AlignVCenter);
     Default = Controls::button(c, "Default", {59, 319, 176, 20}, QStringLiteral("Use Default Word Set"), bold);
     m_defaultSet = new WordSetModel(defaultWordList(), this);
     Wordwell2 = makeList(c, "Wordwell2", {321, 16, 262, 178}, m_defaultSet);
@@ -98,13 +100,13 @@ void Maintenance::createControls()
     LoadFile = Controls::button(c, "LoadFile", {18, 409, 104, 20}, QStringLiteral("Load File"), bold);
     SaveFile = Controls::button(c, "SaveFile", {169, 409, 104, 20}, QStringLiteral("Save File"), bold);
     SortTable = Controls::button(c, "SortTable", {340, 319, 104, 20}, QStringLiteral("Sort Table"),
-                           DesignFont::arial(12, true));
+                                 DesignFont::arial(12, true));
     ClearTable = Controls::button(c, "ClearTable", {97, 373, 104, 20}, QStringLiteral("Clear Table"), bold);
 
     // The program's own controls lie right of the content area: never seen,
     // and kept out of the keyboard's and assistive technology's reach as well.
-    for (QWidget *hidden : {static_cast<QWidget *>(Wordwell2), static_cast<QWidget *>(DevTest),
-                            static_cast<QWidget *>(SortTable)})
+    for (QWidget *hidden :
+         {static_cast<QWidget *>(Wordwell2), static_cast<QWidget *>(DevTest), static_cast<QWidget *>(SortTable)})
         hidden->setFocusPolicy(Qt::NoFocus);
     for (QWidget *hidden : {static_cast<QWidget *>(Count), static_cast<QWidget *>(Wordwell2),
                             static_cast<QWidget *>(DevTest), static_cast<QWidget *>(SortTable)})
@@ -210,8 +212,8 @@ void Maintenance::showCount()
 void Maintenance::announceCount(const QString &news)
 {
     // The count changes where the player is not: say it, after what changed it.
-    const QString count = m.NoWords == 1 ? QStringLiteral("1 word")
-                                         : QStringLiteral("%1 words").arg(formatWordCount(m.NoWords));
+    const QString count =
+        m.NoWords == 1 ? QStringLiteral("1 word") : QStringLiteral("%1 words").arg(formatWordCount(m.NoWords));
     Accessibility::announce(content(), news.isEmpty() ? count : news + QStringLiteral(". ") + count);
 }
 
@@ -286,8 +288,8 @@ bool Maintenance::Event_Close()
 
 bool Maintenance::keepUnsavedWords(const QString &failure)
 {
-    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, QString(), QString(),
-                                                QMessageBox::NoButton, boxParent());
+    QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::Warning, QString(), QString(), QMessageBox::NoButton, boxParent());
     if (m_quitting) {
         // The program ends whatever the answer: offer the one way to keep
         // the words.
@@ -303,8 +305,9 @@ bool Maintenance::keepUnsavedWords(const QString &failure)
             saveFileData();
         return true;
     }
-    box->setText(failure + tr("\n\nThe window stays open with its words: use Save File to keep them "
-                              "in another file."));
+    box->setText(failure
+                 + tr("\n\nThe window stays open with its words: use Save File to keep them "
+                      "in another file."));
     QPushButton *keep = box->addButton(QMessageBox::Ok);
     QPushButton *discard = box->addButton(tr("Close Without Saving"), QMessageBox::DestructiveRole);
     box->setDefaultButton(keep);
@@ -324,12 +327,12 @@ bool Maintenance::wordSetEdited() const
 
 bool Maintenance::replaceUnreadableFile()
 {
-    QPointer<QMessageBox> box = new QMessageBox(
-        QMessageBox::Question, QString(),
-        tr("Your saved words could not be read from \u201c%1\u201d when this window opened, so that "
-           "file was left as it is.\n\nReplace it with the words of this window?")
-            .arg(shownPath(WordFile::savedWordFilePath())),
-        QMessageBox::Yes | QMessageBox::No, boxParent());
+    QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::Question, QString(),
+                        tr("Your saved words could not be read from \u201c%1\u201d when this window opened, so that "
+                           "file was left as it is.\n\nReplace it with the words of this window?")
+                            .arg(shownPath(WordFile::savedWordFilePath())),
+                        QMessageBox::Yes | QMessageBox::No, boxParent());
     box->setDefaultButton(QMessageBox::No);
     box->exec();
     const bool replace = box && box->clickedButton() == box->button(QMessageBox::Yes);
@@ -390,8 +393,8 @@ void Maintenance::AddWord_Action()
     const WordList &words = *m_wordSet->words();
     auto row = static_cast<int>(words.size()) - 1;
     if (m_sortColumn == 0) {
-        row = static_cast<int>(WordOrder::rowAfterEqual(words, words.size(), added.back(),
-                                                        m_sortOrder == Qt::AscendingOrder))
+        row = static_cast<int>(
+                  WordOrder::rowAfterEqual(words, words.size(), added.back(), m_sortOrder == Qt::AscendingOrder))
             - 1;
     }
     Wordwell->scrollTo(m_wordSet->index(row), QAbstractItemView::PositionAtCenter);
@@ -435,8 +438,7 @@ void Maintenance::keyPressEvent(QKeyEvent *event)
     // from every control that has no use for it (the word field, the list,
     // the other buttons), as it would reach a dialog.
     const bool returnKey = (event->key() == Qt::Key_Return && !event->modifiers())
-                           || (event->key() == Qt::Key_Enter
-                               && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
+        || (event->key() == Qt::Key_Enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
     if (returnKey && m_defaultButton && m_defaultButton->isEnabled()) {
         m_defaultButton->click();
         return;
@@ -501,9 +503,8 @@ void Maintenance::saveFileData()
 
 QString Maintenance::chooseFile(bool save)
 {
-    QPointer<QFileDialog> dialog = new QFileDialog(boxParent(),
-                                                   save ? QString() : QStringLiteral("Select a Text file"),
-                                                   WordFile::dialogFolder());
+    QPointer<QFileDialog> dialog =
+        new QFileDialog(boxParent(), save ? QString() : QStringLiteral("Select a Text file"), WordFile::dialogFolder());
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog->exec();
@@ -521,8 +522,8 @@ QWidget *Maintenance::boxParent()
 
 void Maintenance::tell(const QString &text, bool warning)
 {
-    QPointer<QMessageBox> box = new QMessageBox(warning ? QMessageBox::Warning : QMessageBox::NoIcon, QString(),
-                                                text, QMessageBox::Ok, boxParent());
+    QPointer<QMessageBox> box = new QMessageBox(warning ? QMessageBox::Warning : QMessageBox::NoIcon, QString(), text,
+                                                QMessageBox::Ok, boxParent());
     box->exec();
     delete box;
 }

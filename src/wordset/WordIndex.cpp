@@ -48,8 +48,8 @@ bool WordIndex::Rows::Cursor::seek(std::int64_t target)
             step *= 2;
         }
         const WordIndexBase::Skip *bound = step < static_cast<std::size_t>(skipsEnd - below) ? below + step : skipsEnd;
-        const WordIndexBase::Skip *after
-            = std::partition_point(below, bound, [&](const WordIndexBase::Skip &s) { return s.row < target; });
+        const WordIndexBase::Skip *after =
+            std::partition_point(below, bound, [&](const WordIndexBase::Skip &s) { return s.row < target; });
         if (after[-1].row > row) {
             at = begin + after[-1].offset;
             row = after[-1].row;
@@ -142,8 +142,8 @@ bool WordIndex::RowsBackward::Cursor::seek(std::int64_t target)
         return true;
     // Read on from the last skip not above the row, or from the front: the
     // last row not above it lies within the next SkipEvery rows.
-    const WordIndexBase::Skip *after
-        = std::partition_point(skipsBegin, skipsEnd, [&](const WordIndexBase::Skip &s) { return s.row <= target; });
+    const WordIndexBase::Skip *after =
+        std::partition_point(skipsBegin, skipsEnd, [&](const WordIndexBase::Skip &s) { return s.row <= target; });
     const std::uint8_t *read = begin;
     std::int64_t readRow = -1;
     const std::uint8_t *found = nullptr;
@@ -367,8 +367,8 @@ std::size_t rowsBeforeSurvivor(const std::vector<std::uint32_t> &rows, std::size
 
 std::size_t WordIndex::currentRow(std::size_t baseRow) const
 {
-    const auto deletedBefore = static_cast<std::size_t>(
-        std::lower_bound(m_deleted.begin(), m_deleted.end(), baseRow) - m_deleted.begin());
+    const auto deletedBefore =
+        static_cast<std::size_t>(std::lower_bound(m_deleted.begin(), m_deleted.end(), baseRow) - m_deleted.begin());
     const std::size_t survivor = baseRow - deletedBefore;
     return survivor + rowsBeforeSurvivor(m_inserted, survivor);
 }
@@ -542,9 +542,8 @@ std::size_t WordIndex::firstEqualIgnoringCase(const WordList &words, std::string
             }
         }
     }
-    return std::min(first, firstInserted(words, [&](std::string_view row) {
-        return WordOrder::equalsIgnoringCase(row, word);
-    }));
+    return std::min(
+        first, firstInserted(words, [&](std::string_view row) { return WordOrder::equalsIgnoringCase(row, word); }));
 }
 
 WordIndex::Rows WordIndex::rowsContaining(std::string_view fragment) const
@@ -580,8 +579,8 @@ std::pair<std::uint32_t, std::uint32_t> WordIndex::neighbourKeys(std::string_vie
     const auto code = static_cast<std::uint32_t>(group + 1);
     const unsigned char *b = bytesOf(fragment);
     const std::size_t n = fragment.size();
-    const std::uint32_t edge = before ? codesKey(code, Codes[b[0]], Codes[b[1]])
-                                      : codesKey(Codes[b[n - 2]], Codes[b[n - 1]], code);
+    const std::uint32_t edge =
+        before ? codesKey(code, Codes[b[0]], Codes[b[1]]) : codesKey(Codes[b[n - 2]], Codes[b[n - 1]], code);
     return {edge, n > 2 ? rarestTrigram(fragment) : 0};
 }
 
@@ -598,8 +597,7 @@ WordIndex::Rows WordIndex::rowsWithNeighbour(std::string_view fragment, int grou
     return rows;
 }
 
-WordIndex::RowsBackward WordIndex::rowsWithNeighbourFromLast(std::string_view fragment, int group,
-                                                             bool before) const
+WordIndex::RowsBackward WordIndex::rowsWithNeighbourFromLast(std::string_view fragment, int group, bool before) const
 {
     if (!m_base) {
         RowsBackward rows;
@@ -631,9 +629,8 @@ WordIndex::Rows WordIndex::rowsBeginningWith(std::string_view prefix) const
 std::size_t WordIndex::firstLongRowContaining(const WordList &words, char byte) const
 {
     if (!m_base) {
-        return firstOfAll(words, [&](std::string_view row) {
-            return row.size() >= 2 && row.find(byte) != std::string_view::npos;
-        });
+        return firstOfAll(
+            words, [&](std::string_view row) { return row.size() >= 2 && row.find(byte) != std::string_view::npos; });
     }
     const auto b = static_cast<unsigned char>(byte);
     std::size_t first = NoRow;
@@ -643,8 +640,8 @@ std::size_t WordIndex::firstLongRowContaining(const WordList &words, char byte) 
     }
     const std::size_t found = first == NoRow ? NoRow : currentRow(first);
     return std::min(found, firstInserted(words, [&](std::string_view row) {
-        return row.size() >= 2 && row.find(byte) != std::string_view::npos;
-    }));
+                        return row.size() >= 2 && row.find(byte) != std::string_view::npos;
+                    }));
 }
 
 std::size_t WordIndex::firstLongRowBeginningWith(const WordList &words, char byte) const
@@ -663,8 +660,8 @@ std::size_t WordIndex::firstLongRowBeginningWith(const WordList &words, char byt
     }
     const std::size_t found = first == NoRow ? NoRow : currentRow(first);
     return std::min(found, firstInserted(words, [&](std::string_view row) {
-        return row.size() >= 2 && fold(static_cast<unsigned char>(row[0])) == fold(b);
-    }));
+                        return row.size() >= 2 && fold(static_cast<unsigned char>(row[0])) == fold(b);
+                    }));
 }
 
 std::size_t WordIndex::firstRowEqualTo(const WordList &words, char byte) const

@@ -57,7 +57,7 @@ struct WordIndexBase
         if (at == keys.end() || *at != key)
             return {};
         const auto i = static_cast<std::size_t>(at - keys.begin());
-        return {postings.get() + starts[i], postings.get() + starts[i + 1], lasts[i],
-                skips.get() + skipStarts[i], skips.get() + skipStarts[i + 1]};
+        return {postings.get() + starts[i], postings.get() + starts[i + 1], lasts[i], skips.get() + skipStarts[i],
+                skips.get() + skipStarts[i + 1]};
     }
 };

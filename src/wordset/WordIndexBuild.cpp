@@ -130,8 +130,7 @@ void WordIndexBuild::count(const WordList &words, std::size_t row)
     addToHashTable(words, row, word, hash);
 }
 
-void WordIndexBuild::addToHashTable(const WordList &words, std::size_t row, std::string_view word,
-                                    std::uint64_t hash)
+void WordIndexBuild::addToHashTable(const WordList &words, std::size_t row, std::string_view word, std::uint64_t hash)
 {
     const std::uint64_t tag = tagOf(hash);
     std::uint64_t *slots = m_base->hashSlots.get();
@@ -183,8 +182,8 @@ void WordIndexBuild::write(const WordList &words, std::size_t row)
         state.bytes = static_cast<std::size_t>(at - postings);
         state.last = mark;
         if (++state.entries % WordIndexBase::SkipEvery == 0) {
-            m_base->skips[state.entries / WordIndexBase::SkipEvery - 1]
-                = {mark - 1, static_cast<std::uint32_t>(state.bytes - m_listStarts[key])};
+            m_base->skips[state.entries / WordIndexBase::SkipEvery - 1] = {
+                mark - 1, static_cast<std::uint32_t>(state.bytes - m_listStarts[key])};
         }
     });
 }

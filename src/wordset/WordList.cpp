@@ -63,8 +63,8 @@ bool WordList::sameWords(const WordList &other) const
 
 std::size_t WordList::memoryBytes() const
 {
-    std::size_t bytes = sizeof(WordList) + m_blocks.capacity() * sizeof(WordBlockPtr)
-        + m_places.capacity() * sizeof(Place);
+    std::size_t bytes =
+        sizeof(WordList) + m_blocks.capacity() * sizeof(WordBlockPtr) + m_places.capacity() * sizeof(Place);
     for (const WordBlockPtr &block : m_blocks)
         bytes += block->memoryBytes();
     return bytes;

@@ -85,7 +85,6 @@ public:
     const std::shared_ptr<WordIndexSlot> &indexSlot() const { return m_indexSlot; }
 
 private:
-
     // Where each block's rows lie, read without going through the block:
     // reading a row is one step shorter so. One more place holds the row
     // count.

@@ -22,8 +22,9 @@ void WordListBuilder::closeBlock()
     if (m_offsets.size() == 1)
         return;
     // Copies of their exact size: the buffers grew by doubling.
-    m_blocks.push_back(std::make_shared<const WordBlock>(std::vector<char>(m_bytes.begin(), m_bytes.end()),
-                                                         std::vector<std::uint32_t>(m_offsets.begin(), m_offsets.end())));
+    m_blocks.push_back(
+        std::make_shared<const WordBlock>(std::vector<char>(m_bytes.begin(), m_bytes.end()),
+                                          std::vector<std::uint32_t>(m_offsets.begin(), m_offsets.end())));
     m_bytes.clear();
     m_offsets.resize(1);
 }

@@ -21,8 +21,8 @@ void WordListEdit::insert(std::size_t row, std::string_view word)
 {
     m_edits.push_back({WordEdit::Kind::Insert, static_cast<std::uint32_t>(row), {}});
     if (m_blocks.empty()) {
-        m_blocks.push_back(std::make_shared<const WordBlock>(std::vector<char>(word.begin(), word.end()),
-                                                             std::vector<std::uint32_t> {0, std::uint32_t(word.size())}));
+        m_blocks.push_back(std::make_shared<const WordBlock>(
+            std::vector<char>(word.begin(), word.end()), std::vector<std::uint32_t> {0, std::uint32_t(word.size())}));
         m_firstRows.push_back(1);
         return;
     }

@@ -154,8 +154,8 @@ std::size_t WordSetModel::sortedRowsFromTop(Qt::SortOrder order) const
     for (; rows < words.size(); ++rows) {
         const WordRow word = read(words, rows);
         const std::uint64_t key = WordOrder::prefixKey(word);
-        const bool before = key != previousKey ? (order == Qt::AscendingOrder) == (key < previousKey)
-                                               : inOrder(word, previous, order);
+        const bool before =
+            key != previousKey ? (order == Qt::AscendingOrder) == (key < previousKey) : inOrder(word, previous, order);
         if (before)
             break;
         previous = word;
