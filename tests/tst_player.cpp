@@ -167,6 +167,9 @@ private:
     // with the reference scans.
     template <typename Check>
     void withBoth(Check check);
+    // The move made from fragment: the longer fragment made and the word in
+    // mind, or, where made is empty, a letter conceded.
+    void checkMove(const QString &fragment, const QString &made, const QString &inMind);
 
     Module1 m;
     FakeWordSet host;
@@ -197,6 +200,21 @@ void TestPlayer::move(Player &player, int coin, const std::string &fragment)
     m.WordString = fragment;
     host.snapshots = 0;
     player.CheckValidity1();
+}
+
+void TestPlayer::checkMove(const QString &fragment, const QString &made, const QString &inMind)
+{
+    if (made.isEmpty()) {
+        QVERIFY(!m.LetterFound);
+        QCOMPARE(m.CP, 1);
+        QCOMPARE(view->banner, QStringLiteral("Excellent, I get a letter!"));
+        return;
+    }
+    QVERIFY(m.LetterFound);
+    const std::string result =
+        m.LeftLetter ? m.TryLetter + fragment.toStdString() : fragment.toStdString() + m.TryLetter;
+    QCOMPARE(QString::fromStdString(result), made);
+    QCOMPARE(QString::fromStdString(m.Challenge), inMind);
 }
 
 template <typename Check>
@@ -785,19 +803,8 @@ void TestPlayer::defaultSetMoves()
         // fixed coin's shuffle leaves that entry where it is.
         std::swap(m.Alphabet[0], m.Alphabet['x' - 'a']);
         move(player, coin, fragment.toStdString());
-
-        if (made.isEmpty()) {
-            QVERIFY(!m.LetterFound);
-            QCOMPARE(m.CP, 1);
-            QCOMPARE(view->banner, QStringLiteral("Excellent, I get a letter!"));
-        } else {
-            QVERIFY(m.LetterFound);
-            const std::string result =
-                m.LeftLetter ? m.TryLetter + fragment.toStdString() : fragment.toStdString() + m.TryLetter;
-            QCOMPARE(QString::fromStdString(result), made);
-            QCOMPARE(QString::fromStdString(m.Challenge), inMind);
-        }
-        if (!literal(player))
+        checkMove(fragment, made, inMind);
+        if (QTest::currentTestFailed() || !literal(player))
             return;
         if (fragment.size() >= 2)
             QCOMPARE(host.snapshots - 1, lookups);
@@ -968,16 +975,9 @@ void TestPlayer::movesWithoutMemoryForAnIndex()
         move(*computer, coin, fragment.toStdString());
         QVERIFY(shortOfMemory.refused() > 0);
     }
-    if (made.isEmpty()) {
-        QVERIFY(!m.LetterFound);
-        QCOMPARE(view->banner, QStringLiteral("Excellent, I get a letter!"));
-    } else {
-        QVERIFY(m.LetterFound);
-        const std::string result =
-            m.LeftLetter ? m.TryLetter + fragment.toStdString() : fragment.toStdString() + m.TryLetter;
-        QCOMPARE(QString::fromStdString(result), made);
-        QCOMPARE(QString::fromStdString(m.Challenge), inMind);
-    }
+    checkMove(fragment, made, inMind);
+    if (QTest::currentTestFailed())
+        return;
     // Once memory is back, the index is made after all.
     QVERIFY(WordIndex::of(*host.words, {})->indexed());
 }
