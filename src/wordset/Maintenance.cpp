@@ -175,10 +175,15 @@ void Maintenance::CountWords()
 
 void Maintenance::SortTable_Action()
 {
+    sortTable();
+}
+
+bool Maintenance::sortTable()
+{
     // Asked at this instant, not taken from the event that led here.
     m_sortColumn = Desktop::shiftHeld() ? 1 : 0;
-    editWithinMemory([this] { m_wordSet->sort(m_sortColumn, m_sortOrder); },
-                     tr("There is not enough memory to sort the words.\n\nThe words are unchanged."));
+    return editWithinMemory([this] { m_wordSet->sort(m_sortColumn, m_sortOrder); },
+                            tr("There is not enough memory to sort the words.\n\nThe words are unchanged."));
 }
 
 bool Maintenance::editWithinMemory(const std::function<void()> &edit, const QString &refusal)
@@ -450,17 +455,9 @@ void Maintenance::LoadFile_Action()
 {
     const WordListPtr previous = m_wordSet->words();
     const bool loaded = getNewFileData();
-    // The words read are sorted as Sort Table sorts them; a set read that
-    // cannot be sorted is not kept.
-    m_sortColumn = Desktop::shiftHeld() ? 1 : 0;
-    try {
-        m_wordSet->sort(m_sortColumn, m_sortOrder);
-    } catch (const std::bad_alloc &) {
+    // Sorted as Sort Table sorts; a set read that cannot be sorted is not kept.
+    if (!sortTable() && loaded)
         m_wordSet->setWords(previous);
-        tell(loaded ? tr("There is not enough memory to sort the words of the file.\n\nThe words are unchanged.")
-                    : tr("There is not enough memory to sort the words.\n\nThe words are unchanged."),
-             true);
-    }
     showCount();
     announceCount();
     Wordwell->viewport()->update();

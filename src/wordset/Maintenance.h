@@ -92,6 +92,9 @@ private:
     // Replaces the word set with a file of the player's choosing; returns
     // whether it did.
     bool getNewFileData();
+    // Sort Table's sort; returns false where memory ran short (the words are
+    // then as they were).
+    bool sortTable();
     // Makes an edit of the word set. Where memory runs short it is undone
     // whole, the player told with refusal, and false returned.
     bool editWithinMemory(const std::function<void()> &edit, const QString &refusal);
