@@ -79,8 +79,11 @@ QString WordFile::read(const QString &path, WordListPtr &words)
         const QByteArray text = file.readAll();
         if (file.error() != QFileDevice::NoError)
             return file.errorString();
+        // Qt throws where it cannot grow the buffer; a read cut short any
+        // other way must not pass for the whole file either, as a save would
+        // then replace it with part of its words.
         if (text.size() < file.size())
-            return notEnoughMemory(); // a read that could not grow its buffer stops short
+            return QStringLiteral("it could not be read whole");
         words = WordText::parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     } catch (const std::bad_alloc &) {
         // Whatever was made so far is freed on the way out; words are untouched.
